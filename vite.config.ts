@@ -1,0 +1,60 @@
+import { fileURLToPath } from 'node:url';
+import { defineConfig } from 'vitest/config';
+import { APP_VERSION, appFiles, makeBuildId } from './tools/app-files.ts';
+
+const repo = fileURLToPath(new URL('.', import.meta.url));
+const publicDir = fileURLToPath(new URL('./ui/public', import.meta.url));
+const buildId = process.env.LIMBERLY_BUILD_ID ?? makeBuildId(repo);
+
+export default defineConfig({
+  root: publicDir,
+  publicDir: false,
+  define: {
+    __APP_VERSION__: JSON.stringify(APP_VERSION),
+    __BUILD_ID__: JSON.stringify(buildId),
+  },
+  server: { fs: { allow: [repo] } },
+  build: {
+    outDir: fileURLToPath(new URL('./dist/ui', import.meta.url)),
+    emptyOutDir: true,
+    target: 'es2022',
+    // The host serves files from memory; inlining assets would only duplicate bytes.
+    assetsInlineLimit: 0,
+  },
+  plugins: [appFiles(publicDir, buildId)],
+  test: {
+    root: repo,
+    projects: [
+      {
+        extends: true,
+        test: {
+          name: 'unit',
+          include: ['ui/**/*.test.{ts,tsx}', 'tools/**/*.test.ts'],
+          environment: 'node',
+        },
+      },
+      {
+        extends: true,
+        test: {
+          name: 'browser',
+          include: ['e2e/browser/**/*.test.ts'],
+          environment: 'node',
+          testTimeout: 30000,
+          hookTimeout: 60000,
+          fileParallelism: false,
+        },
+      },
+      {
+        extends: true,
+        test: {
+          name: 'desktop',
+          include: ['e2e/desktop/**/*.test.ts'],
+          environment: 'node',
+          testTimeout: 60000,
+          hookTimeout: 120000,
+          fileParallelism: false,
+        },
+      },
+    ],
+  },
+});
