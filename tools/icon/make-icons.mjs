@@ -1,12 +1,12 @@
 // Renders tools/icon/icon.svg into the PNG icons of ui/public with the system Chromium.
-// Run after changing the drawing: node --experimental-strip-types tools/icon/make-icons.ts
+// Run after changing the drawing: node tools/icon/make-icons.mjs
 import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
 const svg = readFileSync(fileURLToPath(new URL('./icon.svg', import.meta.url)), 'utf8');
-const out = (name: string) => fileURLToPath(new URL(`../../ui/public/${name}`, import.meta.url));
-const sizes: Array<[string, number]> = [
+const out = (name) => fileURLToPath(new URL(`../../ui/public/${name}`, import.meta.url));
+const sizes = [
   ['favicon-16.png', 16],
   ['favicon-32.png', 32],
   ['apple-touch-icon.png', 180],
