@@ -1,0 +1,17 @@
+#pragma once
+// The window shell: one window whose web view shows the embedded UI. One implementation per
+// platform (shell_linux.cpp here), chosen by the build.
+
+namespace limberly {
+
+struct ShellOptions {
+  // Lets a WebDriver session (started by WebKit's driver with --automation) take over the
+  // window's web view. Off unless asked for on the command line; nothing a page does turns it on.
+  bool automation = false;
+};
+
+// Builds the window and runs the event loop until the window closes. Returns the process exit
+// code: 0 after a normal close, non-zero when the window or web view could not be created.
+int run_shell(int& argc, char**& argv, const ShellOptions& options);
+
+}  // namespace limberly
