@@ -1,0 +1,9 @@
+import type { CatalogRecord } from '../catalog-types';
+
+export default {
+  id: 'db_kickback',
+  areas: ['arms'],
+  kinds: ['strength'],
+  equipment: ['dumbbells'],
+  muscles: { view: 'back', main: ['triceps'], extra: ['delts'] },
+} satisfies CatalogRecord;
