@@ -31,6 +31,8 @@ export default defineConfig({
           name: 'unit',
           include: ['ui/**/*.test.{ts,tsx}', 'tools/**/*.test.ts'],
           environment: 'node',
+          // A zone with daylight saving time, so date rules are tested across its changes.
+          env: { TZ: 'Europe/Berlin' },
         },
       },
       {

@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Sets up what is missing, builds Limberly and starts it.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+bash scripts/setup.sh
+exec ./build/host/limberly "$@"
