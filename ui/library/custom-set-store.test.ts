@@ -1,0 +1,59 @@
+import { describe, expect, it } from 'vitest';
+import { LocalStore, MemoryStorage, STORE_KEYS } from '../core/local-store';
+import { CustomSetStore } from './custom-set-store';
+import type { CustomSet } from './exercise-sets';
+
+const set = (id: string, name = id): CustomSet => ({
+  id,
+  name,
+  description: '',
+  color: 'orange',
+  perBreak: 1,
+  exercises: [{ id: 'ex_1', name: 'One', description: '' }],
+  createdAt: '2024-05-01T08:30:00.000Z',
+  updatedAt: '2024-05-01T08:30:00.000Z',
+});
+
+function setup(stored?: unknown) {
+  const storage = new MemoryStorage(stored === undefined ? {} : { [STORE_KEYS.customSets]: JSON.stringify(stored) });
+  const stores = new CustomSetStore(new LocalStore(storage));
+  const raw = () => JSON.parse(storage.getItem(STORE_KEYS.customSets) ?? 'null') as unknown;
+  return { storage, stores, raw };
+}
+
+describe('CustomSetStore', () => {
+  it('appends new sets, replaces a saved one in place and removes every copy of an id', () => {
+    const { stores } = setup();
+    stores.save(set('set_a'));
+    stores.save(set('set_b'));
+    expect(stores.save(set('set_a', 'Renamed')).map((s) => s.name)).toEqual(['Renamed', 'set_b']);
+    expect(stores.remove('set_a').map((s) => s.id)).toEqual(['set_b']);
+    expect(stores.readAll().map((s) => s.id)).toEqual(['set_b']);
+  });
+
+  it('starts every operation from what is stored', () => {
+    const { storage, stores } = setup([set('set_a')]);
+    storage.setItem(STORE_KEYS.customSets, JSON.stringify([set('set_other')]));
+    expect(stores.save(set('set_b')).map((s) => s.id)).toEqual(['set_other', 'set_b']);
+  });
+
+  it('keeps records it cannot show in storage, and drops repeated ids on removal', () => {
+    const broken = { id: 'set_broken', name: 'No exercises', exercises: [] };
+    const { stores, raw } = setup([broken, set('set_a'), 'junk', set('set_a')]);
+    expect(stores.readAll().map((s) => s.id)).toEqual(['set_a']);
+    stores.save(set('set_b'));
+    expect(raw()).toEqual([broken, set('set_a'), 'junk', set('set_a'), set('set_b')]);
+    expect(stores.remove('set_a').map((s) => s.id)).toEqual(['set_b']);
+    expect(raw()).toEqual([broken, 'junk', set('set_b')]);
+  });
+
+  it.each([['not JSON', '{"id":'], ['an object', '{"id":"set_a"}'], ['null', 'null']])(
+    'reads %s as no sets, and the next save replaces it',
+    (_, text) => {
+      const storage = new MemoryStorage({ [STORE_KEYS.customSets]: text });
+      const stores = new CustomSetStore(new LocalStore(storage));
+      expect(stores.readAll()).toEqual([]);
+      expect(stores.save(set('set_a')).map((s) => s.id)).toEqual(['set_a']);
+    },
+  );
+});
