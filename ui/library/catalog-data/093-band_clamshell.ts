@@ -6,4 +6,48 @@ export default {
   kinds: ['strength'],
   equipment: ['band'],
   muscles: { view: 'back', main: ['abductors', 'glutes'] },
+  text: {
+    en: {
+      name: 'Band clamshell',
+      aliases: ['Banded clamshell', 'Clamshells', 'Side-lying clam with band'],
+      short: 'Lie on your side with a band above your knees and open the top knee 15 times, feet together.',
+      setup:
+        'Put a mini band around your thighs just above the knees. Lie on your side with your hips and knees bent about 45 degrees, heels in line with your back, and rest your head on your lower arm.',
+      steps: [
+        'Stack your hips one over the other and tilt the top hip slightly forward.',
+        'Keeping your feet together, lift the top knee as high as you can without rolling your pelvis back.',
+        'Pause for a second and feel the side of your buttock working.',
+        'Lower the knee slowly against the band.',
+        'Do 15 lifts, then turn over and repeat on the other side.',
+      ],
+      breathing: 'Breathe out as you open the knee and breathe in as you close it.',
+      mistakes: [
+        'Rolling the pelvis backwards as the knee opens.',
+        'Letting the feet come apart.',
+        'Arching the lower back instead of moving from the hip.',
+        'Letting the knee drop quickly instead of lowering it under control.',
+      ],
+    },
+    ru: {
+      name: 'Ракушка с резинкой',
+      aliases: ['Раковина с резинкой', 'Ракушка', 'Раскрытие колен лёжа на боку'],
+      short: 'Лёжа на боку с резинкой над коленями, 15 раз раскройте верхнее колено, не разъединяя стоп.',
+      setup:
+        'Наденьте мини-резинку на бёдра чуть выше колен. Лягте на бок, согните ноги в тазобедренных и коленных суставах примерно на 45°, пятки на одной линии со спиной, голова лежит на нижней руке.',
+      steps: [
+        'Выставьте таз ровно: верхнее бедро над нижним и чуть подано вперёд.',
+        'Не разъединяя стоп, поднимите верхнее колено как можно выше, не заваливая таз назад.',
+        'Задержитесь на секунду — работает боковая часть ягодицы.',
+        'Медленно опустите колено, сопротивляясь резинке.',
+        'Сделайте 15 подъёмов, затем перевернитесь на другой бок и повторите.',
+      ],
+      breathing: 'Выдох — колено раскрывается, вдох — закрывается.',
+      mistakes: [
+        'Таз заваливается назад вслед за коленом.',
+        'Стопы расходятся.',
+        'Поясница прогибается вместо движения в тазобедренном суставе.',
+        'Колено падает вниз без контроля.',
+      ],
+    },
+  },
 } satisfies CatalogRecord;
