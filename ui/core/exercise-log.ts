@@ -1,0 +1,133 @@
+/**
+ * The exercise log, and what the current series makes of it: which entries of the active set
+ * are done today, how often, and which one comes next.
+ */
+import { dayKey, dayRange, type DayKey } from './day-key';
+import { localStore, type LocalStore } from './local-store';
+
+export type LogStatus = 'done' | 'skipped';
+
+export interface LogEntry {
+  /** The set entry's id: a catalog id for built-in sets, the entry's own id for custom sets. */
+  exerciseId: string;
+  status: LogStatus;
+  /** ISO 8601 UTC with milliseconds and Z: 24 characters, so text order is time order. */
+  at: string;
+}
+
+export type ExerciseLog = readonly LogEntry[];
+
+export interface ExerciseTally {
+  done: number;
+  skipped: number;
+}
+
+export type SeriesTally = ReadonlyMap<string, ExerciseTally>;
+
+const isCanonicalTime = (text: string) =>
+  text.length === 24 && text.charCodeAt(10) === 84 /* T */ && text.charCodeAt(23) === 90; /* Z */
+
+/** A recorded moment in the one text form the log compares, or nothing when it is no moment. */
+export function canonicalTime(value: unknown): string | undefined {
+  if (typeof value !== 'string') return undefined;
+  if (isCanonicalTime(value) && !Number.isNaN(Date.parse(value))) return value;
+  const ms = Date.parse(value);
+  return Number.isNaN(ms) ? undefined : new Date(ms).toISOString();
+}
+
+/**
+ * The stored log as the series reads it: entries that are not log entries are passed over (they
+ * stay in storage), and a moment in another text form is brought to the compared one.
+ */
+export function readLog(stored: readonly unknown[]): LogEntry[] {
+  const log: LogEntry[] = [];
+  for (const raw of stored) {
+    if (typeof raw !== 'object' || raw === null) continue;
+    const { exerciseId, status, at } = raw as Record<string, unknown>;
+    if (typeof exerciseId !== 'string' || (status !== 'done' && status !== 'skipped') || typeof at !== 'string') continue;
+    if (isCanonicalTime(at)) {
+      log.push(raw as LogEntry);
+    } else {
+      const time = canonicalTime(at);
+      if (time !== undefined) log.push({ exerciseId, status, at: time });
+    }
+  }
+  return log;
+}
+
+/** The series start as stored, or none when nothing readable is stored. */
+export function readSeriesStart(value: unknown): string | null {
+  return canonicalTime(value) ?? null;
+}
+
+export function loadExerciseLog(store: Pick<LocalStore, 'loadLog'> = localStore): LogEntry[] {
+  return readLog(store.loadLog());
+}
+
+export function loadSeriesStart(store: Pick<LocalStore, 'loadSeriesStart'> = localStore): string | null {
+  return readSeriesStart(store.loadSeriesStart());
+}
+
+export function makeLogEntry(exerciseId: string, now: number, status: LogStatus = 'done'): LogEntry {
+  return { exerciseId, status, at: new Date(now).toISOString() };
+}
+
+/**
+ * Appends to the log as stored, not to the copy in memory: an append whose write failed is
+ * thereby replaced by the next one instead of living on. Returns the log to keep in memory.
+ */
+export function appendLogEntry(entry: LogEntry, store: Pick<LocalStore, 'loadLog' | 'saveLog'> = localStore): LogEntry[] {
+  const stored = store.loadLog();
+  stored.push(entry);
+  store.saveLog(stored as object[]);
+  return readLog(stored);
+}
+
+export function inCurrentSeries(entry: LogEntry, seriesStart: string | null, day: DayKey = dayKey()): boolean {
+  return dayKey(entry.at) === day && (seriesStart === null || entry.at >= seriesStart);
+}
+
+/** Outcomes per exercise id over the entries of `day` that are not earlier than the series start. */
+export function tallySeries(log: ExerciseLog, seriesStart: string | null, day: DayKey): Map<string, ExerciseTally> {
+  const tally = new Map<string, ExerciseTally>();
+  const range = dayRange(day);
+  if (!range) return tally;
+  // The day as two texts, so that each entry costs two string comparisons rather than a date parse.
+  const from = new Date(range.start).toISOString();
+  const lowest = seriesStart !== null && seriesStart > from ? seriesStart : from;
+  const until = new Date(range.end).toISOString();
+  for (const entry of log) {
+    const at = entry.at;
+    if (at < lowest || at >= until) continue;
+    let counts = tally.get(entry.exerciseId);
+    if (!counts) {
+      counts = { done: 0, skipped: 0 };
+      tally.set(entry.exerciseId, counts);
+    }
+    counts[entry.status] += 1;
+  }
+  return tally;
+}
+
+const modulo = (value: number, n: number) => ((Math.trunc(value) % n) + n) % n;
+
+/** The first entry from `start` on, wrapping round, not done in the tally; `start` when all are. */
+export function nextUndoneInTally(ids: readonly string[], start: number, tally: SeriesTally): number {
+  const n = ids.length;
+  if (n === 0 || !Number.isFinite(start)) return 0;
+  for (let k = 0; k < n; k++) {
+    const index = modulo(start + k, n);
+    if (!(tally.get(ids[index]!)?.done ?? 0)) return index;
+  }
+  return modulo(start, n);
+}
+
+export function nextUndoneIndex(
+  ids: readonly string[],
+  start: number,
+  log: ExerciseLog,
+  seriesStart: string | null,
+  now: number = Date.now(),
+): number {
+  return nextUndoneInTally(ids, start, tallySeries(log, seriesStart, dayKey(now)));
+}
