@@ -1,8 +1,14 @@
+import type { Phase } from '../core/break-timer';
+import type { Figure, Theme } from '../core/settings';
 import type { BodyArea, Equipment, ExerciseKind } from '../library/classification';
+import type { BuiltInSetId, SetColor } from '../library/exercise-sets';
 import type { JointId, MuscleId } from '../library/muscle-spec';
 import type { KeysOf, TextTree } from './text-table';
 
-/** The English table: the fallback for every other language and the source of the key names. */
+/**
+ * The English table: the fallback for every other language and the source of the key names.
+ * Namespaces keyed by the program's identifiers are checked against those identifiers.
+ */
 export const en = {
   app: {
     title: 'Limberly',
@@ -13,7 +19,7 @@ export const en = {
     auto: 'Match system',
     light: 'Light theme',
     dark: 'Dark theme',
-  },
+  } satisfies Record<Theme | 'label', string>,
   groups: {
     label: 'Exercise set',
     warmup: 'Light warm-up',
@@ -22,7 +28,7 @@ export const en = {
     back_day: 'Back, all day',
     back_strength_day: 'Back with strength, all day',
     neck_day: 'Neck and shoulders, all day',
-  },
+  } satisfies Record<BuiltInSetId | 'label', string>,
   customSets: {
     create: 'Create your own set',
     mine: 'My sets',
@@ -175,7 +181,7 @@ export const en = {
     snoozed: 'until the reminder',
     exercising: 'keep going',
     back: 'Great job!',
-  },
+  } satisfies Record<Phase, string>,
   actions: {
     start: 'Start',
     stop: 'Stop',
@@ -202,7 +208,7 @@ export const en = {
     figures: {
       m: 'Male',
       f: 'Female',
-    },
+    } satisfies Record<Figure, string>,
   },
   notify: {
     breakTitle: 'Time to move!',
@@ -263,7 +269,7 @@ export const en = {
     violet: 'Violet',
     pink: 'Pink',
     graphite: 'Graphite',
-  },
+  } satisfies Record<SetColor, string>,
   exerciseEditor: {
     title_create: 'New exercise',
     title_edit: 'My exercise',

@@ -66,7 +66,9 @@ describe('setUpLocalizer', () => {
     expect(localizer.translate('exercises.neck_rolls.name')).toBe('Neck rolls');
     localizer.setLanguage('ru');
     expect(localizer.translate('exercises.neck_rolls.name')).toBe('Вращения головой');
-    expect(localizer.translate('exercises.neck_rolls.description')).toBe('Медленно.');
+    // The plain lookup lower layers get (resolving a built-in set) answers the same.
+    const { lookup } = localizer;
+    expect(lookup('exercises.neck_rolls.description')).toBe('Медленно.');
   });
 
   it('takes every catalog exercise into both tables', () => {

@@ -134,10 +134,11 @@ describe('language changes', () => {
     expect([localizer.language, localizer.tableLanguage, stored()]).toEqual(['ru-RU', 'ru', 'ru-RU']);
 
     const heard = vi.fn();
-    const unsubscribe = localizer.onLanguageChange(heard);
-    localizer.setLanguage('en');
+    const { onLanguageChange, setLanguage, translate } = localizer; // handed on unbound, as views do
+    const unsubscribe = onLanguageChange(heard);
+    setLanguage('en');
     expect([localizer.language, localizer.tableLanguage, stored()]).toEqual(['en', 'en', 'en']);
-    expect(localizer.translate('phase.alert')).toBe('Time to move!');
+    expect(translate('phase.alert')).toBe('Time to move!');
     localizer.setLanguage('en');
     expect(heard.mock.calls).toEqual([['en']]);
 

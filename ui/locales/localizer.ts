@@ -120,6 +120,10 @@ export class Localizer {
     this.current = language;
     this.chain = tableChain(language);
     this.remember(language);
+    // Views hand these on as plain callbacks (onClick={localizer.setLanguage}).
+    this.translate = this.translate.bind(this);
+    this.setLanguage = this.setLanguage.bind(this);
+    this.onLanguageChange = this.onLanguageChange.bind(this);
   }
 
   /** The language as chosen; it may carry a region (ru-RU). */
@@ -162,6 +166,13 @@ export class Localizer {
       // The choice still holds for this run.
     }
   }
+
+  /**
+   * `translate` for code below this layer, which builds keys at run time and cannot name the
+   * key type; bound, so it can be handed on as a plain function.
+   */
+  readonly lookup = (key: string, values?: Readonly<Record<string, string | number | undefined>>): string =>
+    this.translate(key as TextKey, values);
 
   translate(request: TextRequest, values?: TextValues): string {
     const keys: readonly string[] = typeof request === 'string' ? [request] : request;
