@@ -61,4 +61,22 @@ describe('BodyFigure', () => {
       `g currentColor 0.13 ×${figureGeometry('m', 'front').regions.flatMap((r) => r.paths).length}`,
     ]);
   });
+
+  it('follows every change of its inputs, also when an equal spec is built anew', () => {
+    const view = render(<BodyFigure spec={{ view: 'front', main: ['quads'] }} sex="m" crop />);
+    const svg = () => view.container.querySelector('svg')!;
+    const state = () => [svg().getAttribute('viewBox'), svg().querySelectorAll('path').length, svg().innerHTML.length];
+    const quads = state();
+    view.rerender(<BodyFigure spec={{ view: 'front', main: ['quads'] }} sex="m" crop />);
+    expect(state()).toEqual(quads);
+    view.rerender(<BodyFigure spec={{ view: 'front', main: ['quads'] }} sex="m" />);
+    expect(state()[0]).toBe('0 0 100 200');
+    view.rerender(<BodyFigure spec={{ view: 'front', main: ['quads'] }} sex="f" crop />);
+    expect(state()[2]).not.toBe(quads[2]);
+    view.rerender(<BodyFigure spec={{ view: 'front', main: ['neck'], joints: ['neck'] }} sex="m" crop />);
+    expect(state()[0]).toBe('0 0 100 100');
+    view.rerender(<BodyFigure spec={{ view: 'back', type: 'stretch', main: ['neck'], joints: ['neck'] }} sex="m" crop className="x" />);
+    expect(svg().getAttribute('class')).toBe('x');
+    expect(svg().innerHTML).toContain('var(--stretch)');
+  });
 });

@@ -1,3 +1,4 @@
+import { useMemo } from 'preact/hooks';
 import type { MuscleSpec } from '../library/muscle-spec';
 import { figureDrawing, formatNumber, type FigureSex, type JointMarker } from './body-geometry';
 
@@ -40,6 +41,13 @@ function Paths({ paths }: { paths: readonly string[] }) {
  * exercise's muscles and joints highlighted. Decorative: the exercise's name says the same.
  */
 export function BodyFigure({ spec, sex, crop = false, className }: BodyFigureProps) {
+  // Screens re-render several times a second while a phase runs, often with a freshly built but
+  // equal spec; handing Preact the same element again lets it skip the figure's ~50 nodes.
+  const key = [sex, crop, className, spec.view, spec.type, spec.main, spec.extra, spec.joints].join('|');
+  return useMemo(() => <FigureSvg spec={spec} sex={sex} crop={crop} className={className} />, [key]);
+}
+
+function FigureSvg({ spec, sex, crop = false, className }: BodyFigureProps) {
   const drawing = figureDrawing(spec, sex, crop);
   const highlight = `fill: var(--${drawing.highlight})`;
   return (
