@@ -6,4 +6,48 @@ export default {
   kinds: ['strength'],
   equipment: ['band'],
   muscles: { view: 'back', main: ['lats'], extra: ['traps', 'delts'] },
+  text: {
+    en: {
+      name: 'Band row',
+      aliases: ['Seated band row', 'Banded row', 'Resistance band row'],
+      short: 'Sit with a band around your feet and row the ends to your waist 12 to 15 times.',
+      setup:
+        'Sit on the floor with your legs in front of you, knees slightly bent if the backs of your thighs are tight. Loop the middle of a band around the soles of your feet and hold one end in each hand, palms facing in, arms straight.',
+      steps: [
+        'Sit tall on your sitting bones with your chest up and your back straight.',
+        'Pull your elbows back close to your sides until your hands reach your waist.',
+        'Squeeze your shoulder blades together and pause for a second.',
+        'Straighten your arms slowly, letting your shoulders move forward a little without rounding your back.',
+        'Do 12 to 15 rows.',
+      ],
+      breathing: 'Breathe out as you pull and breathe in as your arms straighten.',
+      mistakes: [
+        'Leaning back to pull with the body instead of the back muscles.',
+        'Rounding the back as the arms go forward.',
+        'Shrugging the shoulders towards the ears.',
+        'Letting the elbows flare out wide.',
+      ],
+    },
+    ru: {
+      name: 'Тяга резинки к поясу сидя',
+      aliases: ['Тяга резинки к поясу', 'Тяга эспандера сидя', 'Горизонтальная тяга с резинкой'],
+      short: 'Сидя с резинкой за стопами, 12–15 раз подтяните её концы к поясу.',
+      setup:
+        'Сядьте на пол, ноги вытянуты вперёд; если задняя поверхность бедра тугая, слегка согните колени. Заведите середину резинки за стопы, концы возьмите в руки, ладони друг к другу, руки прямые.',
+      steps: [
+        'Сядьте ровно на седалищные кости, грудь раскрыта, спина прямая.',
+        'Тяните локти назад вдоль корпуса, пока кисти не окажутся у пояса.',
+        'Сведите лопатки и задержитесь на секунду.',
+        'Медленно выпрямите руки: плечи немного уходят вперёд, но спина не округляется.',
+        'Сделайте 12–15 повторений.',
+      ],
+      breathing: 'Выдох — на тяге, вдох — при выпрямлении рук.',
+      mistakes: [
+        'Корпус отклоняется назад, и работает вес тела, а не мышцы спины.',
+        'Спина округляется, когда руки уходят вперёд.',
+        'Плечи поднимаются к ушам.',
+        'Локти широко разведены в стороны.',
+      ],
+    },
+  },
 } satisfies CatalogRecord;
