@@ -6,4 +6,48 @@ export default {
   kinds: ['stretch'],
   equipment: ['none'],
   muscles: { view: 'back', type: 'stretch', main: ['hamstrings'], extra: ['calves'] },
+  text: {
+    en: {
+      name: 'Standing hamstring stretch',
+      aliases: ['Hamstring stretch', 'Heel-forward hamstring stretch', 'Back-of-thigh stretch'],
+      short: 'Put one heel forward, toes up, and hinge at the hips until the back of the thigh stretches.',
+      setup:
+        'Stand tall with your feet hip-width apart, near a desk or wall you can touch for balance. Place your right foot about half a step forward, resting on its heel with the toes pointing up.',
+      steps: [
+        'Bend your left knee slightly and rest your hands on your left thigh.',
+        'Keeping your back long, hinge forward at the hips as if bowing, pushing your hips back.',
+        'Stop when you feel a gentle stretch along the back of your right thigh and into your calf.',
+        'Hold for 20 to 30 seconds without bouncing.',
+        'Come up slowly and switch legs. Stretch each side twice.',
+      ],
+      breathing: 'Breathe slowly and evenly; with each breath out, let the stretch ease a little deeper.',
+      mistakes: [
+        'Rounding the back to reach further down.',
+        'Locking the knee of the front leg hard.',
+        'Bouncing to go deeper.',
+        'Pulling into sharp or burning pain, or into tingling down the leg.',
+      ],
+    },
+    ru: {
+      name: 'Растяжка задней поверхности бедра стоя',
+      aliases: ['Растяжка бицепса бедра', 'Растяжка подколенных сухожилий', 'Наклон к ноге на пятке'],
+      short: 'Выставьте ногу вперёд на пятку и наклонитесь с прямой спиной, растягивая заднюю поверхность бедра.',
+      setup:
+        'Встаньте прямо, стопы на ширине таза, рядом со столом или стеной, чтобы держать равновесие. Выставьте правую ногу на полшага вперёд на пятку, носок тяните на себя.',
+      steps: [
+        'Слегка согните левое колено и положите ладони на левое бедро.',
+        'Сохраняя спину прямой, наклонитесь вперёд от тазобедренных суставов, отводя таз назад, как в поклоне.',
+        'Остановитесь, когда почувствуете мягкое растяжение по задней поверхности правого бедра и в икре.',
+        'Задержитесь на 20–30 секунд без пружинящих движений.',
+        'Медленно выпрямитесь и смените ногу. Сделайте по 2 подхода на каждую сторону.',
+      ],
+      breathing: 'Дышите медленно и ровно; с каждым выдохом позволяйте себе чуть глубже уйти в растяжку.',
+      mistakes: [
+        'Спина округляется, чтобы наклониться ниже.',
+        'Колено передней ноги жёстко зажато в замок.',
+        'Пружинящие движения, чтобы наклониться глубже.',
+        'Растяжка доводится до резкой или жгучей боли либо до покалывания в ноге.',
+      ],
+    },
+  },
 } satisfies CatalogRecord;
