@@ -6,4 +6,48 @@ export default {
   kinds: ['strength'],
   equipment: ['dumbbells'],
   muscles: { view: 'back', main: ['calves'], extra: ['achilles'] },
+  text: {
+    en: {
+      name: 'Dumbbell calf raise',
+      aliases: ['DB calf raise', 'Weighted calf raise', 'Standing dumbbell calf raise'],
+      short: 'Hold a dumbbell at your side, rise high onto your toes and lower your heels slowly; 2 rounds of 12.',
+      setup:
+        'Stand with your feet hip-width apart next to a desk or wall. Hold a dumbbell in one hand at your side and rest the other hand lightly on the desk or wall for balance.',
+      steps: [
+        'Stand tall with your knees straight but not locked.',
+        'Push through the balls of your feet and lift your heels as high as you can.',
+        'Pause at the top for a second, keeping your weight over the big and second toes.',
+        'Lower your heels slowly, over 2 to 3 seconds, to the floor.',
+        'Do 12 raises, switch the dumbbell to the other hand and do 12 more.',
+      ],
+      breathing: 'Breathe out as you rise and breathe in as you lower.',
+      mistakes: [
+        'Bouncing at the bottom instead of lowering slowly.',
+        'Rolling the ankles outwards onto the little toes.',
+        'Leaning on the desk so hard that the arm does the work.',
+        'Lifting the heels only a little.',
+      ],
+    },
+    ru: {
+      name: 'Подъёмы на носки с гантелью',
+      aliases: ['Подъёмы на носки с отягощением', 'Икры с гантелью', 'Подъёмы на носки стоя с гантелью'],
+      short: 'С гантелью в руке поднимайтесь высоко на носки и медленно опускайте пятки — 2 раза по 12.',
+      setup:
+        'Встаньте у стола или стены, стопы на ширине таза. В одной руке гантель, рука опущена вдоль тела; другой рукой слегка обопритесь о стол или стену для равновесия.',
+      steps: [
+        'Выпрямитесь; колени прямые, но не зажаты в замок.',
+        'Оттолкнитесь передней частью стопы и поднимите пятки как можно выше.',
+        'Задержитесь наверху на секунду; вес над большим и вторым пальцами.',
+        'Медленно, за 2–3 секунды, опустите пятки до пола.',
+        'Сделайте 12 подъёмов, переложите гантель в другую руку и сделайте ещё 12.',
+      ],
+      breathing: 'Выдох — на подъёме, вдох — при опускании.',
+      mistakes: [
+        'Пружинящие движения внизу вместо медленного опускания.',
+        'Стопы заваливаются наружу, на мизинцы.',
+        'Опора на стол такая сильная, что работает рука, а не икры.',
+        'Пятки отрываются от пола совсем немного.',
+      ],
+    },
+  },
 } satisfies CatalogRecord;
