@@ -158,7 +158,7 @@ describe('resolveActiveSet', () => {
         entry('ex_gone', { userExerciseId: 'ux_gone', name: 'Вращение плечами', description: 'kept' }),
         entry('squats', { name: 'My squats' }),
         entry('ex_named', { name: '  HEAD ROLLS ' }),
-        entry('ex_icon', { name: 'Bridge', icon }),
+        entry('ex_icon', { name: 'My evening bridge', icon }),
         entry('ex_linked', { name: 'Typed', catalogId: 'plank', muscles: { view: 'back', main: ['glutes'] } }),
         entry('ex_plain', { name: 'Typed by hand' }),
       ],
@@ -175,7 +175,7 @@ describe('resolveActiveSet', () => {
       { id: 'ex_gone', catalogId: 'shoulder_rolls', name: 'Вращение плечами', description: 'kept', muscles: plainFigureSpec },
       { id: 'squats', catalogId: 'squats', name: 'My squats', description: '', muscles: plainFigureSpec },
       { id: 'ex_named', catalogId: 'neck_rolls', name: '  HEAD ROLLS ', description: '', muscles: plainFigureSpec },
-      { id: 'ex_icon', name: 'Bridge', description: '', muscles: catalogMuscles('glute_bridge') },
+      { id: 'ex_icon', name: 'My evening bridge', description: '', muscles: catalogMuscles('glute_bridge') },
       { id: 'ex_linked', catalogId: 'plank', name: 'Typed', description: '', muscles: { view: 'back', main: ['glutes'] } },
       { id: 'ex_plain', name: 'Typed by hand', description: '', muscles: plainFigureSpec },
     ]);
