@@ -1,6 +1,7 @@
 // Turns the design-grid shapes of the body figure into SVG path text and decides what one
 // exercise's drawing shows. No DOM here, so all of it can be checked without a browser.
 
+import type { Figure } from '../core/settings';
 import type { FigureView, JointId, MuscleId, MuscleSpec, MuscleSpecType } from '../library/muscle-spec';
 import {
   ARM_REGIONS,
@@ -19,8 +20,8 @@ import {
   type PointList,
 } from './body-geometry-data';
 
-/** The `figure` setting: which body the icons show. */
-export type FigureSex = 'm' | 'f';
+/** Which body the icons show: the `figure` setting. */
+export type FigureSex = Figure;
 
 export interface DrawnPoint {
   readonly x: number;
