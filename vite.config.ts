@@ -52,7 +52,8 @@ export default defineConfig({
           name: 'desktop',
           include: ['e2e/desktop/**/*.test.ts'],
           environment: 'node',
-          testTimeout: 60000,
+          // Each test starts the real program (WebKit's processes included) at least once.
+          testTimeout: 180000,
           hookTimeout: 120000,
           fileParallelism: false,
         },

@@ -42,7 +42,7 @@ export async function startHost(env: Record<string, string>): Promise<RunningHos
   };
 
   // Both processes take a moment to listen; retry the first session until it is accepted.
-  const deadline = Date.now() + 30000;
+  const deadline = Date.now() + 90000;
   for (;;) {
     try {
       const session = await WebDriverSession.create(base);

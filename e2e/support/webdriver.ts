@@ -61,7 +61,12 @@ export class WebDriverSession {
 }
 
 async function call<T>(base: string, method: string, path: string, body?: unknown): Promise<T> {
-  const init: RequestInit = { method, headers: { 'content-type': 'application/json' } };
+  // A driver whose browser is stuck must fail the test, not hang it.
+  const init: RequestInit = {
+    method,
+    headers: { 'content-type': 'application/json' },
+    signal: AbortSignal.timeout(60000),
+  };
   if (body !== undefined) init.body = JSON.stringify(body);
   const response = await fetch(`${base}${path}`, init);
   const payload = (await response.json()) as { value: T & { error?: string; message?: string } };

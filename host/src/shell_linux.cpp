@@ -6,9 +6,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <variant>
+#include <vector>
 
+#include "bridge_protocol.hpp"
+#include "bridge_script.hpp"
+#include "commands.hpp"
 #include "embedded_files.hpp"
 #include "gobject_ptr.hpp"
+#include "host_services_linux.hpp"
 #include "navigation.hpp"
 #include "paths.hpp"
 #include "shell.hpp"
@@ -107,34 +113,84 @@ gboolean reload_after_crash(WebKitWebView* view, WebKitWebProcessTerminationReas
   return TRUE;
 }
 
-void set_window_icon() {
-  const std::span<const EmbeddedFile> files = embedded_files();
-  for (const EmbeddedFile& file : files) {
-    if (file.path != "/icon-192.png") continue;
-    const std::optional<std::string> png = decompress(file);
-    if (!png) return;
-    GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
-    if (gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(png->data()), png->size(), nullptr) &&
-        gdk_pixbuf_loader_close(loader, nullptr)) {
-      if (GdkPixbuf* icon = gdk_pixbuf_loader_get_pixbuf(loader)) gtk_window_set_default_icon(icon);
-    }
-    g_object_unref(loader);
-    return;
+std::string embedded_icon_png() {
+  for (const EmbeddedFile& file : embedded_files()) {
+    if (file.path == "/icon-192.png") return decompress(file).value_or("");
   }
+  return {};
+}
+
+void set_window_icon(const std::string& png) {
+  if (png.empty()) return;
+  GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
+  if (gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(png.data()), png.size(), nullptr) &&
+      gdk_pixbuf_loader_close(loader, nullptr)) {
+    if (GdkPixbuf* icon = gdk_pixbuf_loader_get_pixbuf(loader)) gtk_window_set_default_icon(icon);
+  } else {
+    gdk_pixbuf_loader_close(loader, nullptr);
+  }
+  g_object_unref(loader);
+}
+
+// What the page's calls reach: the secret the injected script signs with, and the services.
+struct Bridge {
+  WebKitWebView* view = nullptr;
+  std::string token;
+  LinuxHostServices* services = nullptr;
+};
+
+void send_answer(WebKitScriptMessageReply* reply, JSCContext* context, const std::string& json) {
+  GObjectPtr<JSCValue> value(jsc_value_new_string(context, json.c_str()));
+  webkit_script_message_reply_return_value(reply, value.get());
+}
+
+// One call from the page. Every path answers exactly once; answers are JSON text the injected
+// script parses, never code.
+gboolean on_bridge_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
+                           gpointer data) {
+  auto* bridge = static_cast<Bridge*>(data);
+  JSCContext* context = jsc_value_get_context(message);
+  const char* page = webkit_web_view_get_uri(bridge->view);
+  if (!page || !is_own_url(page)) {
+    send_answer(reply, context, reply_error(0, "message refused: not from the program's page"));
+    return TRUE;
+  }
+  if (!jsc_value_is_string(message)) {
+    send_answer(reply, context, reply_error(0, "malformed message: not text"));
+    return TRUE;
+  }
+  char* text = jsc_value_to_string(message);
+  auto parsed = parse_envelope(text ? text : "", bridge->token);
+  g_free(text);
+  if (auto* error = std::get_if<EnvelopeError>(&parsed)) {
+    send_answer(reply, context, reply_error(error->id.value_or(0), error->message));
+    return TRUE;
+  }
+  const Call& call = std::get<Call>(parsed);
+  webkit_script_message_reply_ref(reply);
+  g_object_ref(context);
+  dispatch(call, *bridge->services, [reply, context, id = call.id](Answer answer) {
+    send_answer(reply, context, answer.ok ? reply_ok(id, answer.result) : reply_error(id, answer.error));
+    webkit_script_message_reply_unref(reply);
+    g_object_unref(context);
+  });
+  return TRUE;
 }
 
 WebKitWebView* hand_view_to_driver(WebKitAutomationSession*, gpointer view) { return WEBKIT_WEB_VIEW(view); }
 
 void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer view) {
-  GObjectPtr<WebKitApplicationInfo> info(webkit_application_info_new());
-  webkit_application_info_set_name(info.get(), "Limberly");
-  webkit_automation_session_set_application_info(session, info.get());
+  WebKitApplicationInfo* info = webkit_application_info_new();  // boxed, not a GObject
+  webkit_application_info_set_name(info, "Limberly");
+  webkit_automation_session_set_application_info(session, info);
+  webkit_application_info_unref(info);
   g_signal_connect(session, "create-web-view", G_CALLBACK(hand_view_to_driver), view);
 }
 
 }  // namespace
 
 int run_shell(int& argc, char**& argv, const ShellOptions& options) {
+  std::vector<std::string> original_args(argv, argv + argc);
   if (!gtk_init_check(&argc, &argv)) {
     std::fprintf(stderr, "limberly: cannot open a window: no display could be opened (is DISPLAY or WAYLAND_DISPLAY set?)\n");
     return 1;
@@ -166,21 +222,38 @@ int run_shell(int& argc, char**& argv, const ShellOptions& options) {
   // above covers media elements, this policy lets an AudioContext start.
   WebKitWebsitePolicies* policies = webkit_website_policies_new_with_policies("autoplay", WEBKIT_AUTOPLAY_ALLOW, nullptr);
 
+  // The bridge: one global defined before any page script runs, in the top frame only.
+  const std::string icon_png = embedded_icon_png();
+  LinuxHostServices services(original_args, icon_png);
+  Bridge bridge{nullptr, make_bridge_token(), &services};
+  WebKitUserContentManager* content = webkit_user_content_manager_new();
+  WebKitUserScript* script =
+      webkit_user_script_new(bridge_script(bridge.token).c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+  webkit_user_content_manager_add_script(content, script);
+  webkit_user_script_unref(script);
+  const std::string handler(bridge_handler_name);
+  webkit_user_content_manager_register_script_message_handler_with_reply(content, handler.c_str(), nullptr);
+  g_signal_connect(content, ("script-message-with-reply-received::" + handler).c_str(), G_CALLBACK(on_bridge_message),
+                   &bridge);
+
   GtkWidget* view = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context.get(), "settings", settings,
-                                            "website-policies", policies, "is-controlled-by-automation",
-                                            options.automation ? TRUE : FALSE, nullptr));
+                                            "user-content-manager", content, "website-policies", policies,
+                                            "is-controlled-by-automation", options.automation ? TRUE : FALSE, nullptr));
+  g_object_unref(content);
   g_object_unref(settings);
   g_object_unref(policies);
   if (!view) {
     std::fprintf(stderr, "limberly: cannot create the web view\n");
     return 1;
   }
+  bridge.view = WEBKIT_WEB_VIEW(view);
   if (options.automation) {
     webkit_web_context_set_automation_allowed(context.get(), TRUE);
     g_signal_connect(context.get(), "automation-started", G_CALLBACK(on_automation_started), view);
   }
 
-  set_window_icon();
+  set_window_icon(icon_png);
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_title(GTK_WINDOW(window), window_title);
   gtk_window_set_default_size(GTK_WINDOW(window), initial_width, initial_height);
@@ -191,6 +264,8 @@ int run_shell(int& argc, char**& argv, const ShellOptions& options) {
   g_signal_connect(view, "decide-policy", G_CALLBACK(decide_policy), nullptr);
   g_signal_connect(view, "notify::title", G_CALLBACK(follow_title), window);
   g_signal_connect(view, "web-process-terminated", G_CALLBACK(reload_after_crash), nullptr);
+  // A close request of the page's own (or a driver's) closes the window, and that ends the program.
+  g_signal_connect_swapped(view, "close", G_CALLBACK(gtk_widget_destroy), window);
   g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
 
   webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), std::string(start_url).c_str());

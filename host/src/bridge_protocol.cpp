@@ -1,0 +1,61 @@
+#include "bridge_protocol.hpp"
+
+#include <cmath>
+
+namespace limberly {
+namespace {
+
+bool same_token(std::string_view given, std::string_view expected) {
+  if (given.size() != expected.size() || expected.empty()) return false;
+  unsigned char diff = 0;
+  for (std::size_t i = 0; i < given.size(); ++i) {
+    diff = static_cast<unsigned char>(diff | (given[i] ^ expected[i]));
+  }
+  return diff == 0;
+}
+
+}  // namespace
+
+std::variant<Call, EnvelopeError> parse_envelope(std::string_view text, std::string_view expected_token) {
+  if (text.size() > max_envelope_bytes) {
+    return EnvelopeError{"message too large (" + std::to_string(text.size()) + " bytes)", std::nullopt};
+  }
+  nlohmann::json envelope = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (envelope.is_discarded()) return EnvelopeError{"malformed message: not JSON", std::nullopt};
+  if (!envelope.is_object()) return EnvelopeError{"malformed message: not an object", std::nullopt};
+
+  std::optional<double> id;
+  if (const auto it = envelope.find("id"); it != envelope.end() && it->is_number()) {
+    const double value = it->get<double>();
+    if (std::isfinite(value)) id = value;
+  }
+  const auto token = envelope.find("token");
+  if (token == envelope.end() || !token->is_string() || !same_token(token->get_ref<const std::string&>(), expected_token)) {
+    return EnvelopeError{"message refused: missing or wrong token", id};
+  }
+  if (!id) return EnvelopeError{"malformed message: 'id' must be a finite number", std::nullopt};
+  const auto cmd = envelope.find("cmd");
+  if (cmd == envelope.end() || !cmd->is_string()) {
+    return EnvelopeError{"malformed message: 'cmd' must be text", id};
+  }
+  Call call;
+  call.id = *id;
+  call.cmd = cmd->get<std::string>();
+  if (const auto args = envelope.find("args"); args != envelope.end() && !args->is_null()) {
+    if (!args->is_object()) return EnvelopeError{"malformed message: 'args' must be an object", id};
+    call.args = std::move(*args);
+  }
+  return call;
+}
+
+std::string reply_ok(double id, const nlohmann::json& result) {
+  return nlohmann::json{{"id", id}, {"ok", true}, {"result", result}}.dump(-1, ' ', false,
+                                                                          nlohmann::json::error_handler_t::replace);
+}
+
+std::string reply_error(double id, std::string_view message) {
+  return nlohmann::json{{"id", id}, {"ok", false}, {"error", std::string(message)}}.dump(
+      -1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace limberly

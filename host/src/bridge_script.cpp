@@ -1,0 +1,71 @@
+#include "bridge_script.hpp"
+
+#include <random>
+
+namespace limberly {
+namespace {
+
+// Frozen at injection: a page script that later replaces JSON or the handler cannot see the
+// token or intercept answers.
+constexpr std::string_view script_template = R"JS((() => {
+  'use strict';
+  const handler = window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.limberly;
+  if (!handler || window.top !== window) return;
+  const post = handler.postMessage.bind(handler);
+  const stringify = JSON.stringify;
+  const parse = JSON.parse;
+  const token = '@TOKEN@';
+  const callbacks = new Map();
+  let nextCall = 1;
+  let nextCallback = 1;
+  const bridge = {
+    invoke(cmd, args, options) {
+      const id = nextCall++;
+      let envelope;
+      try {
+        envelope = stringify({ id, cmd, args: args === undefined ? {} : args, token });
+      } catch (error) {
+        return Promise.reject(new Error('arguments of ' + cmd + ' are not JSON: ' + error.message));
+      }
+      return post(envelope).then((text) => {
+        const answer = parse(text);
+        if (answer.ok) return answer.result;
+        throw new Error(answer.error);
+      });
+    },
+    transformCallback(callback, once) {
+      const id = nextCallback++;
+      callbacks.set(id, { callback, once: once === true });
+      return id;
+    },
+    unregisterCallback(id) {
+      callbacks.delete(id);
+    },
+  };
+  Object.defineProperty(window, '__LIMBERLY_BRIDGE__', {
+    value: Object.freeze(bridge),
+    writable: false,
+    configurable: false,
+    enumerable: false,
+  });
+})();
+)JS";
+
+}  // namespace
+
+std::string bridge_script(std::string_view token) {
+  std::string script(script_template);
+  const std::string_view marker = "@TOKEN@";
+  script.replace(script.find(marker), marker.size(), token);
+  return script;
+}
+
+std::string make_bridge_token() {
+  std::random_device entropy;  // the kernel's random source on Linux
+  static constexpr char digits[] = "0123456789abcdef";
+  std::string token;
+  for (int i = 0; i < 32; ++i) token += digits[entropy() % 16];
+  return token;
+}
+
+}  // namespace limberly

@@ -1,0 +1,144 @@
+#include "commands.hpp"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <memory>
+
+namespace limberly {
+namespace {
+
+using nlohmann::json;
+
+// The text argument `name`, or the error that names it and the command.
+std::variant<std::string, std::string> text_argument(const json& args, const char* name, std::string_view command) {
+  const auto it = args.find(name);
+  if (it == args.end() || it->is_null()) {
+    return std::variant<std::string, std::string>(std::in_place_index<1>,
+                                                  std::string(command) + ": missing argument '" + name + "'");
+  }
+  if (!it->is_string()) {
+    return std::variant<std::string, std::string>(std::in_place_index<1>,
+                                                  std::string(command) + ": argument '" + name + "' must be text");
+  }
+  return std::variant<std::string, std::string>(std::in_place_index<0>, it->get<std::string>());
+}
+
+void show_notification(const json& args, HostServices& services, Reply reply) {
+  auto title = text_argument(args, "title", "show_notification");
+  if (title.index() == 1) return reply(Answer::failure(std::get<1>(title)));
+  auto body = text_argument(args, "body", "show_notification");
+  if (body.index() == 1) return reply(Answer::failure(std::get<1>(body)));
+  reply(Answer::value(services.show_notification(std::get<0>(title), std::get<0>(body))));
+}
+
+void close_notification(const json&, HostServices& services, Reply reply) {
+  services.close_notification();
+  reply(Answer::value(nullptr));
+}
+
+void notification_permission(const json&, HostServices& services, Reply reply) {
+  services.run_blocking([&services] { return services.notification_permission(); },
+                        [reply = std::move(reply)](std::optional<std::string> state) {
+                          // Only the two answers are ever given; a failed read means "granted".
+                          reply(Answer::value(state == "denied" ? "denied" : "granted"));
+                        });
+}
+
+void plugin_notify(const json& args, HostServices& services, Reply reply) {
+  const auto options = args.find("options");
+  if (options == args.end() || !options->is_object()) {
+    return reply(Answer::failure("plugin:notification|notify: argument 'options' must be an object"));
+  }
+  auto title = text_argument(*options, "title", "plugin:notification|notify");
+  if (title.index() == 1) return reply(Answer::failure(std::get<1>(title)));
+  std::string body;
+  if (const auto it = options->find("body"); it != options->end() && !it->is_null()) {
+    if (!it->is_string()) return reply(Answer::failure("plugin:notification|notify: argument 'body' must be text"));
+    body = it->get<std::string>();
+  }
+  services.show_fallback_notification(std::get<0>(title), body);
+  reply(Answer::value(nullptr));
+}
+
+void open_url(const json& args, HostServices& services, Reply reply) {
+  auto url = text_argument(args, "url", "plugin:opener|open_url");
+  if (url.index() == 1) return reply(Answer::failure(std::get<1>(url)));
+  if (const auto it = args.find("with"); it != args.end() && !it->is_null()) {
+    return reply(Answer::failure("plugin:opener|open_url: argument 'with' is not supported"));
+  }
+  if (auto error = services.open_url(std::get<0>(url))) {
+    return reply(Answer::failure("plugin:opener|open_url: " + *error));
+  }
+  reply(Answer::value(nullptr));
+}
+
+void restart(const json&, HostServices& services, Reply reply) {
+  reply(Answer::failure("plugin:process|restart: " + services.restart()));
+}
+
+constexpr std::array<CommandSpec, 7> commands{{
+    {"show_notification", CommandThread::main, show_notification},
+    {"close_notification", CommandThread::main, close_notification},
+    {"notification_permission", CommandThread::worker, notification_permission},
+    {"request_notification_permission", CommandThread::worker, notification_permission},
+    {"plugin:notification|notify", CommandThread::main, plugin_notify},
+    {"plugin:opener|open_url", CommandThread::main, open_url},
+    {"plugin:process|restart", CommandThread::main, restart},
+}};
+
+constexpr std::array<std::string_view, 2> settings_pages{"ms-settings:", "x-apple.systempreferences:"};
+
+constexpr std::array<PermissionRule, 7> permissions{{
+    {"show_notification", {}},
+    {"close_notification", {}},
+    {"notification_permission", {}},
+    {"request_notification_permission", {}},
+    {"plugin:notification|notify", {}},
+    {"plugin:opener|open_url", settings_pages},
+    {"plugin:process|restart", {}},
+}};
+
+// Whether the window may make this call; the error text when not.
+std::optional<std::string> refused(const Call& call, std::span<const PermissionRule> rules) {
+  const auto rule = std::find_if(rules.begin(), rules.end(), [&](const PermissionRule& r) { return r.command == call.cmd; });
+  if (rule == rules.end()) return "command not allowed: " + call.cmd;
+  if (rule->url_prefixes.empty()) return std::nullopt;
+  const auto url = call.args.find("url");
+  if (url != call.args.end() && url->is_string()) {
+    const std::string& text = url->get_ref<const std::string&>();
+    for (const std::string_view prefix : rule->url_prefixes) {
+      if (text.starts_with(prefix)) return std::nullopt;
+    }
+    return "command not allowed: " + call.cmd + " for " + text.substr(0, 200);
+  }
+  return "command not allowed: " + call.cmd + " without a permitted 'url'";
+}
+
+}  // namespace
+
+std::span<const CommandSpec> program_commands() { return commands; }
+std::span<const PermissionRule> main_window_permissions() { return permissions; }
+
+void dispatch(const Call& call, HostServices& services, const Reply& reply, std::span<const CommandSpec> table,
+              std::span<const PermissionRule> rules) {
+  const auto spec = std::find_if(table.begin(), table.end(), [&](const CommandSpec& c) { return c.name == call.cmd; });
+  if (spec == table.end()) return reply(Answer::failure("unknown command: " + call.cmd.substr(0, 200)));
+  if (auto error = refused(call, rules)) return reply(Answer::failure(*error));
+
+  // Exactly one answer, whatever the handler does.
+  auto answered = std::make_shared<bool>(false);
+  Reply once = [reply, answered](Answer answer) {
+    if (std::exchange(*answered, true)) return;
+    reply(std::move(answer));
+  };
+  try {
+    spec->run(call.args, services, once);
+  } catch (const std::exception& error) {
+    once(Answer::failure(call.cmd + ": " + error.what()));
+  } catch (...) {
+    once(Answer::failure(call.cmd + ": failed"));
+  }
+}
+
+}  // namespace limberly

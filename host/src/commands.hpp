@@ -1,0 +1,76 @@
+#pragma once
+// The commands a page may send to the host, as data: what each is called, which thread it runs
+// on, how its arguments are checked, and what the window is permitted to call.
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "bridge_protocol.hpp"
+
+namespace limberly {
+
+// What a command answers: a JSON result, or an error text for the page's promise to reject with.
+struct Answer {
+  bool ok = true;
+  nlohmann::json result;
+  std::string error;
+
+  static Answer value(nlohmann::json v) { return {true, std::move(v), {}}; }
+  static Answer failure(std::string message) { return {false, nullptr, std::move(message)}; }
+};
+
+using Reply = std::function<void(Answer)>;
+
+// What the commands need from the operating system; one implementation per platform, fakes in tests.
+class HostServices {
+ public:
+  virtual ~HostServices() = default;
+  // Main thread. True when the notification server accepted the notification.
+  virtual bool show_notification(const std::string& title, const std::string& body) = 0;
+  // Main thread. Withdraws the program's notification; failures are silent.
+  virtual void close_notification() = 0;
+  // Worker thread. "granted" or "denied".
+  virtual std::string notification_permission() = 0;
+  // Main thread. The independent notification path the page falls back to.
+  virtual void show_fallback_notification(const std::string& title, const std::string& body) = 0;
+  // Main thread. Opens an address with the system's handler; the error text on failure.
+  virtual std::optional<std::string> open_url(const std::string& url) = 0;
+  // Main thread. Replaces the process with a fresh start; returns only on failure, with the reason.
+  virtual std::string restart() = 0;
+  // Runs `job` on a worker thread and then `done` on the main thread, with nothing when the job
+  // failed (threw).
+  virtual void run_blocking(std::function<std::string()> job,
+                            std::function<void(std::optional<std::string>)> done) = 0;
+};
+
+enum class CommandThread { main, worker };
+
+struct CommandSpec {
+  std::string_view name;
+  CommandThread thread;
+  // Runs the command; must call `reply` exactly once, except for a restart that succeeds.
+  void (*run)(const nlohmann::json& args, HostServices& services, Reply reply);
+};
+
+// A permission entry: the command's name and, for commands that take an address, the prefixes
+// it may start with (empty: any arguments).
+struct PermissionRule {
+  std::string_view command;
+  std::span<const std::string_view> url_prefixes;
+};
+
+std::span<const CommandSpec> program_commands();
+std::span<const PermissionRule> main_window_permissions();
+
+// Looks the call up, checks the window's permission, and runs it. `reply` is called exactly
+// once (a successful restart never returns). Nothing thrown escapes.
+void dispatch(const Call& call, HostServices& services, const Reply& reply,
+              std::span<const CommandSpec> commands = program_commands(),
+              std::span<const PermissionRule> permissions = main_window_permissions());
+
+}  // namespace limberly

@@ -1,0 +1,183 @@
+#include "commands.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "xml_escape.hpp"
+
+namespace {
+
+using limberly::Answer;
+using limberly::Call;
+using nlohmann::json;
+
+struct FakeServices final : limberly::HostServices {
+  std::vector<std::string> calls;
+  bool accept = true;
+  std::string permission = "granted";
+  bool permission_throws = false;
+  std::optional<std::string> open_error;
+
+  bool show_notification(const std::string& title, const std::string& body) override {
+    calls.push_back("show " + title + " / " + body);
+    return accept;
+  }
+  void close_notification() override { calls.push_back("close"); }
+  std::string notification_permission() override {
+    if (permission_throws) throw std::runtime_error("no settings");
+    return permission;
+  }
+  void show_fallback_notification(const std::string& title, const std::string& body) override {
+    calls.push_back("fallback " + title + " / " + body);
+  }
+  std::optional<std::string> open_url(const std::string& url) override {
+    calls.push_back("open " + url);
+    return open_error;
+  }
+  std::string restart() override {
+    calls.push_back("restart");
+    return "exec failed";
+  }
+  void run_blocking(std::function<std::string()> job, std::function<void(std::optional<std::string>)> done) override {
+    std::optional<std::string> result;
+    try {
+      result = job();
+    } catch (...) {
+    }
+    done(result);
+  }
+};
+
+struct Outcome {
+  int answers = 0;
+  Answer last;
+};
+
+Outcome run(FakeServices& services, const std::string& cmd, json args = json::object()) {
+  Outcome outcome;
+  limberly::dispatch(Call{7, cmd, std::move(args)}, services, [&](Answer a) {
+    ++outcome.answers;
+    outcome.last = std::move(a);
+  });
+  return outcome;
+}
+
+// One row per call: what the page sends, what it gets back, and what reached the system.
+struct Row {
+  const char* cmd;
+  json args;
+  bool ok;
+  json result;         // when ok
+  const char* error;   // when not ok: the exact message
+  std::vector<std::string> calls;
+};
+
+TEST(Commands, DispatchAndPermissionsTable) {
+  const std::vector<Row> rows = {
+      {"show_notification", {{"title", "Time to move!"}, {"body", "Next: Neck rolls"}}, true, true, "",
+       {"show Time to move! / Next: Neck rolls"}},
+      {"show_notification", {{"body", "b"}}, false, nullptr, "show_notification: missing argument 'title'", {}},
+      {"show_notification", {{"title", 1}}, false, nullptr, "show_notification: argument 'title' must be text", {}},
+      {"show_notification", {{"title", "t"}}, false, nullptr, "show_notification: missing argument 'body'", {}},
+      {"show_notification", {{"title", "t"}, {"body", json::array()}}, false, nullptr,
+       "show_notification: argument 'body' must be text", {}},
+      {"close_notification", {{"ignored", true}}, true, nullptr, "", {"close"}},
+      {"notification_permission", json::object(), true, "granted", "", {}},
+      {"request_notification_permission", json::object(), true, "granted", "", {}},
+      {"plugin:notification|notify", {{"options", {{"title", "T"}, {"body", "B"}}}}, true, nullptr, "",
+       {"fallback T / B"}},
+      {"plugin:notification|notify", {{"options", "T"}}, false, nullptr,
+       "plugin:notification|notify: argument 'options' must be an object", {}},
+      {"plugin:opener|open_url", {{"url", "ms-settings:notifications"}}, true, nullptr, "",
+       {"open ms-settings:notifications"}},
+      {"plugin:opener|open_url",
+       {{"url", "x-apple.systempreferences:com.apple.Notifications-Settings.extension"}}, true, nullptr, "",
+       {"open x-apple.systempreferences:com.apple.Notifications-Settings.extension"}},
+      {"plugin:opener|open_url", {{"url", "https://example.org/"}}, false, nullptr,
+       "command not allowed: plugin:opener|open_url for https://example.org/", {}},
+      {"plugin:opener|open_url", {{"url", "file:///etc/passwd"}}, false, nullptr,
+       "command not allowed: plugin:opener|open_url for file:///etc/passwd", {}},
+      {"plugin:opener|open_url", json::object(), false, nullptr,
+       "command not allowed: plugin:opener|open_url without a permitted 'url'", {}},
+      {"plugin:process|restart", json::object(), false, nullptr, "plugin:process|restart: exec failed", {"restart"}},
+      {"Show_Notification", json::object(), false, nullptr, "unknown command: Show_Notification", {}},
+      {"plugin:updater|check", json::object(), false, nullptr, "unknown command: plugin:updater|check", {}},
+      {"", json::object(), false, nullptr, "unknown command: ", {}},
+  };
+  for (const Row& row : rows) {
+    FakeServices services;
+    const Outcome outcome = run(services, row.cmd, row.args);
+    SCOPED_TRACE(std::string(row.cmd) + " " + row.args.dump());
+    EXPECT_EQ(outcome.answers, 1);
+    EXPECT_EQ(outcome.last.ok, row.ok);
+    if (row.ok) EXPECT_EQ(outcome.last.result, row.result);
+    else EXPECT_EQ(outcome.last.error, row.error);
+    EXPECT_EQ(services.calls, row.calls);
+  }
+}
+
+TEST(Commands, AKnownCommandOutsideThePermissionsNeverRuns) {
+  static bool ran = false;
+  const std::array<limberly::CommandSpec, 1> table{{
+      {"secret", limberly::CommandThread::main,
+       [](const json&, limberly::HostServices&, limberly::Reply reply) {
+         ran = true;
+         reply(Answer::value(true));
+       }},
+  }};
+  FakeServices services;
+  Outcome outcome;
+  limberly::dispatch(Call{1, "secret", json::object()}, services,
+                     [&](Answer a) { ++outcome.answers, outcome.last = a; }, table, limberly::main_window_permissions());
+  EXPECT_FALSE(ran);
+  EXPECT_EQ(outcome.answers, 1);
+  EXPECT_EQ(outcome.last.error, "command not allowed: secret");
+}
+
+TEST(Commands, ShowAnswersFalseWhenTheServerRefuses) {
+  FakeServices services;
+  services.accept = false;
+  const Outcome outcome = run(services, "show_notification", {{"title", "t"}, {"body", "b"}});
+  EXPECT_TRUE(outcome.last.ok);
+  EXPECT_EQ(outcome.last.result, false);
+}
+
+TEST(Commands, PermissionIsDeniedOnlyWhenTheSystemSaysSo) {
+  const std::array<std::pair<std::string, bool>, 3> cases{{{"denied", false}, {"granted", false}, {"", true}}};
+  for (const auto& [state, throws] : cases) {
+    for (const char* cmd : {"notification_permission", "request_notification_permission"}) {
+      FakeServices services;
+      services.permission = state;
+      services.permission_throws = throws;
+      const Outcome outcome = run(services, cmd);
+      EXPECT_EQ(outcome.last.result, state == "denied" ? "denied" : "granted") << cmd << " " << state;
+    }
+  }
+}
+
+TEST(Commands, OpenFailureIsAnError) {
+  FakeServices services;
+  services.open_error = "no handler for ms-settings";
+  const Outcome outcome = run(services, "plugin:opener|open_url", {{"url", "ms-settings:notifications"}});
+  EXPECT_FALSE(outcome.last.ok);
+  EXPECT_EQ(outcome.last.error, "plugin:opener|open_url: no handler for ms-settings");
+}
+
+TEST(Commands, CommandThreadsAreDeclared) {
+  for (const auto& spec : limberly::program_commands()) {
+    const bool worker = spec.name == "notification_permission" || spec.name == "request_notification_permission";
+    EXPECT_EQ(spec.thread == limberly::CommandThread::worker, worker) << spec.name;
+  }
+}
+
+TEST(XmlEscape, AmpersandFirstApostropheKept) {
+  EXPECT_EQ(limberly::escape_xml("a<b & \"c\" > d's"), "a&lt;b &amp; &quot;c&quot; &gt; d's");
+  EXPECT_EQ(limberly::escape_xml("&lt;"), "&amp;lt;");
+  EXPECT_EQ(limberly::escape_xml("Next: Neck rolls"), "Next: Neck rolls");
+}
+
+}  // namespace
