@@ -6,4 +6,48 @@ export default {
   kinds: ['strength'],
   equipment: ['dumbbells'],
   muscles: { view: 'front', main: ['delts'], extra: ['chest'] },
+  text: {
+    en: {
+      name: 'Dumbbell front raise',
+      aliases: ['DB front raise', 'Front delt raise', 'Forward dumbbell raise'],
+      short: 'Raise light dumbbells in front of you to shoulder height and lower them slowly, 10 to 12 times.',
+      setup:
+        'Stand with your feet hip-width apart and your knees soft. Hold light dumbbells in front of your thighs, palms facing your body, arms almost straight.',
+      steps: [
+        'Brace your abs and keep your shoulders down and your chest open.',
+        'Raise one or both dumbbells forward with almost straight arms, up to shoulder height.',
+        'Pause briefly at the top without leaning back.',
+        'Lower slowly, over 2 to 3 seconds, to your thighs.',
+        'Do 10 to 12 repetitions, or 10 per arm if you alternate.',
+      ],
+      breathing: 'Breathe out as you raise the weights and breathe in as you lower them.',
+      mistakes: [
+        'Leaning back and swinging the weights up.',
+        'Shrugging the shoulders towards the ears.',
+        'Locking the elbows hard.',
+        'Letting the dumbbells drop quickly.',
+      ],
+    },
+    ru: {
+      name: 'Подъём гантелей перед собой',
+      aliases: ['Махи гантелями вперёд', 'Фронтальные подъёмы гантелей', 'Подъём гантелей вперёд'],
+      short: 'Поднимите лёгкие гантели перед собой до уровня плеч и медленно опустите — 10–12 раз.',
+      setup:
+        'Встаньте, стопы на ширине таза, колени не зажаты. Лёгкие гантели перед бёдрами, ладони к себе, руки почти прямые.',
+      steps: [
+        'Напрягите пресс; плечи опущены, грудь раскрыта.',
+        'Почти прямыми руками поднимите одну или обе гантели вперёд до уровня плеч.',
+        'Задержитесь наверху на мгновение, не отклоняясь назад.',
+        'Медленно, за 2–3 секунды, опустите гантели к бёдрам.',
+        'Сделайте 10–12 повторов, а если чередуете руки — по 10 на каждую.',
+      ],
+      breathing: 'Выдох — на подъёме, вдох — при опускании.',
+      mistakes: [
+        'Корпус отклоняется назад, гантели забрасываются раскачкой.',
+        'Плечи поднимаются к ушам.',
+        'Локти жёстко зажаты в замок.',
+        'Гантели резко падают вниз.',
+      ],
+    },
+  },
 } satisfies CatalogRecord;

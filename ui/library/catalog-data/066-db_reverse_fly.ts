@@ -6,4 +6,48 @@ export default {
   kinds: ['strength'],
   equipment: ['dumbbells'],
   muscles: { view: 'back', main: ['delts', 'traps'], extra: ['lats'] },
+  text: {
+    en: {
+      name: 'Dumbbell reverse fly',
+      aliases: ['DB reverse fly', 'Bent-over reverse fly', 'Rear delt fly', 'Bent-over lateral raise'],
+      short: 'Bent forward, open your arms out to the sides with light dumbbells and squeeze your shoulder blades.',
+      setup:
+        'Stand with your feet hip-width apart and your knees bent. Hinge forward from the hips with a straight back until your torso is at about 45 degrees. Let light dumbbells hang below your shoulders, palms facing each other.',
+      steps: [
+        'Keep your neck long, looking at the floor a little ahead of your feet.',
+        'With a slight bend in your elbows, raise the dumbbells out to the sides up to shoulder level.',
+        'Squeeze your shoulder blades together at the top for a second.',
+        'Lower slowly, over 2 to 3 seconds.',
+        'Do 12 repetitions; stand up and rest if your lower back tires.',
+      ],
+      breathing: 'Breathe out as you open your arms and breathe in as you lower them.',
+      mistakes: [
+        'Rounding the back in the bent-over position.',
+        'Swinging the dumbbells up with the torso.',
+        'Shrugging the shoulders towards the ears.',
+        'Lifting the head to look forward, which cranks the neck.',
+      ],
+    },
+    ru: {
+      name: 'Разведение гантелей в наклоне',
+      aliases: ['Обратные разведения с гантелями', 'Махи гантелями в наклоне', 'Разводка на задние дельты'],
+      short: 'В наклоне разведите руки с лёгкими гантелями в стороны, сводя лопатки, — 12 раз.',
+      setup:
+        'Встаньте, стопы на ширине таза, колени согнуты. С прямой спиной наклонитесь от таза примерно на 45 градусов. Лёгкие гантели висят под плечами, ладони смотрят друг на друга.',
+      steps: [
+        'Шея — продолжение спины, взгляд в пол чуть впереди стоп.',
+        'Слегка согнутыми руками поднимите гантели через стороны до уровня плеч.',
+        'Наверху на секунду сведите лопатки.',
+        'Медленно, за 2–3 секунды, опустите гантели.',
+        'Сделайте 12 повторов. Если устала поясница, выпрямитесь и отдохните.',
+      ],
+      breathing: 'Выдох — при разведении рук, вдох — при опускании.',
+      mistakes: [
+        'Спина округляется в наклоне.',
+        'Гантели забрасываются вверх раскачкой корпуса.',
+        'Плечи поднимаются к ушам.',
+        'Голова задирается, чтобы смотреть вперёд, и шея перегибается.',
+      ],
+    },
+  },
 } satisfies CatalogRecord;

@@ -6,4 +6,48 @@ export default {
   kinds: ['strength'],
   equipment: ['dumbbells'],
   muscles: { view: 'back', main: ['triceps'], extra: ['delts'] },
+  text: {
+    en: {
+      name: 'Dumbbell triceps kickback',
+      aliases: ['DB kickback', 'Triceps kickback', 'Bent-over dumbbell kickback'],
+      short: 'Bent forward, straighten your arm back from the elbow with a dumbbell, 12 times per arm.',
+      setup:
+        'Stand with your left foot forward and both knees bent. Hinge forward with a straight back and rest your left hand on your left thigh. Hold a dumbbell in your right hand, upper arm against your side and level with your back, elbow bent.',
+      steps: [
+        'Keep your upper arm still and your neck in line with your back.',
+        'Straighten your elbow to move the dumbbell back until your arm is straight.',
+        'Squeeze the back of your arm for a second.',
+        'Bend the elbow slowly to bring the dumbbell back to the start.',
+        'Do 12 repetitions, then switch arms.',
+      ],
+      breathing: 'Breathe out as you straighten your arm and breathe in as you bend it.',
+      mistakes: [
+        'Swinging the dumbbell from the shoulder instead of moving at the elbow.',
+        'Letting the upper arm drop towards the floor.',
+        'Rounding the back.',
+        'Flicking the wrist at the end of the movement.',
+      ],
+    },
+    ru: {
+      name: 'Разгибание руки с гантелью в наклоне',
+      aliases: ['Кикбэк с гантелью', 'Отведение руки назад с гантелью', 'Разгибание на трицепс в наклоне'],
+      short: 'В наклоне разгибайте руку с гантелью назад в локте — по 12 раз на каждую руку.',
+      setup:
+        'Встаньте, левая нога впереди, колени согнуты. С прямой спиной наклонитесь вперёд и упритесь левой рукой в левое бедро. Гантель в правой руке: плечо прижато к боку и идёт вдоль спины, локоть согнут.',
+      steps: [
+        'Плечо неподвижно, шея — продолжение спины.',
+        'Разгибая локоть, отведите гантель назад до прямой руки.',
+        'На секунду напрягите трицепс.',
+        'Медленно согните руку и верните гантель в исходное положение.',
+        'Сделайте 12 повторов и смените руку.',
+      ],
+      breathing: 'Выдох — при разгибании руки, вдох — при сгибании.',
+      mistakes: [
+        'Гантель раскачивается движением плеча, а не локтя.',
+        'Плечо опускается к полу.',
+        'Спина округляется.',
+        'Кисть подгибается в конце движения.',
+      ],
+    },
+  },
 } satisfies CatalogRecord;

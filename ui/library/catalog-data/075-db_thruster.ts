@@ -6,4 +6,48 @@ export default {
   kinds: ['strength'],
   equipment: ['dumbbells'],
   muscles: { view: 'front', main: ['quads', 'delts'], extra: ['abs'] },
+  text: {
+    en: {
+      name: 'Dumbbell thruster',
+      aliases: ['DB thruster', 'Dumbbell squat to press', 'Squat and press with dumbbells'],
+      short: 'Squat with dumbbells at your shoulders and press them overhead as you stand, 8 to 10 times.',
+      setup:
+        'Stand with your feet shoulder-width apart, toes turned out slightly. Hold light dumbbells at your shoulders, palms facing each other, elbows pointing forward and down.',
+      steps: [
+        'Brace your abs and keep your chest up.',
+        'Squat down with your hips back and knees following your toes, as low as your straight back and flat heels allow.',
+        'Drive up through your whole foot and, as your legs straighten, press the dumbbells overhead in one smooth movement.',
+        'Lower the dumbbells to your shoulders under control before the next squat.',
+        'Do 8 to 10 repetitions; stop if your lower back or shoulders hurt.',
+      ],
+      breathing: 'Breathe in on the way down and breathe out as you stand and press.',
+      mistakes: [
+        'Rounding the back or letting the chest drop in the squat.',
+        'Knees caving inwards as you stand.',
+        'Arching the lower back to press the weights overhead.',
+        'Letting the dumbbells crash onto the shoulders.',
+      ],
+    },
+    ru: {
+      name: 'Трастеры с гантелями',
+      aliases: ['Трастер', 'Присед с жимом гантелей', 'Приседание с выжиманием гантелей'],
+      short: 'Присядьте с гантелями у плеч и, вставая, выжмите их над головой — 8–10 раз.',
+      setup:
+        'Встаньте, стопы на ширине плеч, носки слегка развёрнуты. Лёгкие гантели у плеч, ладони смотрят друг на друга, локти направлены вперёд и вниз.',
+      steps: [
+        'Напрягите пресс, грудь раскрыта.',
+        'Присядьте, отводя таз назад; колени идут по направлению носков. Опускайтесь, насколько позволяют прямая спина и прижатые пятки.',
+        'Вставайте, отталкиваясь всей стопой, и на выпрямлении ног одним плавным движением выжмите гантели вверх.',
+        'Подконтрольно опустите гантели к плечам перед следующим приседом.',
+        'Сделайте 8–10 повторов. При боли в пояснице или плечах остановитесь.',
+      ],
+      breathing: 'Вдох — на опускании, выдох — при подъёме и жиме.',
+      mistakes: [
+        'Спина округляется или грудь падает в приседе.',
+        'Колени заваливаются внутрь при подъёме.',
+        'Поясница прогибается при жиме над головой.',
+        'Гантели падают на плечи.',
+      ],
+    },
+  },
 } satisfies CatalogRecord;
