@@ -6,4 +6,49 @@ export default {
   kinds: ['strength'],
   equipment: ['kettlebell'],
   muscles: { view: 'front', main: ['delts', 'abs'], extra: ['obliques', 'quads'] },
+  text: {
+    en: {
+      name: 'Kettlebell Turkish get-up',
+      aliases: ['Turkish get-up', 'TGU', 'KB get-up'],
+      short: 'Holding a light kettlebell overhead, rise from lying on the floor to standing and back; 1 or 2 per side.',
+      setup:
+        'Learn it with no weight first. Lie on your back, bring the bell to your chest with both hands and press it up with your right arm. Bend your right knee, foot flat; put your left arm and leg out on the floor at 45 degrees.',
+      steps: [
+        'Keep your eyes on the bell and your right arm vertical, roll onto your left elbow, then push up onto your left hand.',
+        'Lift your hips into a bridge and sweep your left leg back under you to kneel on your left knee.',
+        'Lift your torso upright, turn your back foot straight, and stand up as out of a lunge, the bell still overhead.',
+        'Reverse each step slowly to lie back down, then bring the bell to your chest with both hands.',
+        'Do 1 or 2 get-ups on each side; if your wrist or elbow starts to bend, stop and lower the bell with both hands.',
+      ],
+      breathing: 'Breathe calmly at each position before moving on to the next, and never hold your breath for long.',
+      mistakes: [
+        'Taking the eyes off the bell or letting the arm drift from vertical.',
+        'Bending the wrist back under the weight.',
+        'Rushing from one position to the next.',
+        'Letting the hips sag in the bridge.',
+      ],
+    },
+    ru: {
+      name: 'Турецкий подъём с гирей',
+      aliases: ['Турецкий подъём', 'Турецкий гет-ап', 'Подъём с пола с гирей над головой'],
+      short: 'С лёгкой гирей на прямой руке встаньте из положения лёжа и вернитесь обратно — 1–2 раза на сторону.',
+      setup:
+        'Сначала освойте движение без веса. Лягте на спину, обеими руками поднимите гирю к груди и выжмите её правой рукой. Правое колено согнуто, стопа на полу; левые рука и нога лежат на полу под углом 45 градусов.',
+      steps: [
+        'Не сводя глаз с гири и держа правую руку вертикально, перекатитесь на левый локоть, затем поднимитесь на левую ладонь.',
+        'Поднимите таз в мост и заведите левую ногу назад под себя, встав на левое колено.',
+        'Выпрямите корпус, разверните заднюю стопу и встаньте, как из выпада; гиря всё время над головой.',
+        'Медленно пройдите все положения в обратном порядке, лягте и обеими руками опустите гирю к груди.',
+        'Сделайте 1–2 подъёма на каждую сторону. Если запястье или локоть начинают сгибаться, остановитесь и опустите гирю двумя руками.',
+      ],
+      breathing:
+        'В каждом положении сделайте спокойный вдох и выдох, прежде чем переходить к следующему; надолго дыхание не задерживайте.',
+      mistakes: [
+        'Взгляд уходит с гири или рука отклоняется от вертикали.',
+        'Запястье заламывается назад под весом.',
+        'Переходы между положениями торопливые.',
+        'Таз провисает в мосте.',
+      ],
+    },
+  },
 } satisfies CatalogRecord;
