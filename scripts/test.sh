@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds everything and runs every test tier: host units (CTest),
-# UI units (Vitest), the built page in Chromium (Playwright), and the real host under Xvfb.
+# UI units (Vitest), the built page in Chromium (Playwright), the real host under Xvfb, and a
+# short run of the bridge fuzzer.
 # All tiers run even when one fails; the exit code says whether all passed.
 set -uo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -17,6 +18,7 @@ tier() {
 }
 
 tier typecheck npm run --silent typecheck
+tier fuzz bash scripts/fuzz.sh 30
 tier host-units ctest --test-dir build/host --output-on-failure --output-junit "$PWD/$reports/host.xml"
 tier ui-units npx vitest run --project unit --reporter=default --reporter=json --outputFile.json="$reports/unit.json"
 tier browser npx vitest run --project browser --reporter=default --reporter=json --outputFile.json="$reports/browser.json"
