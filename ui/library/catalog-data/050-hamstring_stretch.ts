@@ -10,7 +10,7 @@ export default {
     en: {
       name: 'Standing hamstring stretch',
       aliases: ['Hamstring stretch', 'Heel-forward hamstring stretch', 'Back-of-thigh stretch'],
-      short: 'Put one heel forward, toes up, and hinge at the hips until the back of the thigh stretches.',
+      short: 'Rest one heel forward, toes up, and hinge at the hips to stretch the back of the thigh; hold 30 seconds.',
       setup:
         'Stand tall with your feet hip-width apart, near a desk or wall you can touch for balance. Place your right foot about half a step forward, resting on its heel with the toes pointing up.',
       steps: [

@@ -10,7 +10,8 @@ export default {
     en: {
       name: 'Kneeling hip flexor stretch',
       aliases: ['Half-kneeling hip flexor stretch', 'Kneeling lunge stretch', 'Kneeling psoas stretch'],
-      short: 'Kneel on one knee, tuck your pelvis under and shift forward to stretch the front of the hip.',
+      short:
+        'Kneel on one knee, tuck your pelvis under and shift forward to stretch the front of the hip; hold 30 seconds.',
       setup:
         'Kneel on your right knee on a mat or folded towel, left foot flat on the floor in front, both knees bent at about a right angle. Keep your torso upright, hands on your hips or on your front thigh.',
       steps: [

@@ -18,7 +18,7 @@ export default {
         'Bend your knees and lower your hips straight down, pushing your knees out over your toes.',
         'Go down until your thighs are about level with the floor, or as low as is comfortable, with the dumbbell hanging straight down.',
         'Press through your heels to stand up, squeezing your inner thighs and buttocks.',
-        'Do 10 to 12 repetitions.',
+        'Do 10 to 12 repetitions; narrow your stance if your knees or groin complain.',
       ],
       breathing: 'Breathe in as you lower and breathe out as you stand up.',
       mistakes: [
@@ -39,7 +39,7 @@ export default {
         'Сгибая колени, опускайте таз строго вниз; колени разводите в стороны, по направлению носков.',
         'Опуститесь до параллели бёдер с полом или насколько удобно; гантель висит отвесно.',
         'Оттолкнитесь пятками и встаньте, напрягая внутреннюю поверхность бёдер и ягодицы.',
-        'Сделайте 10–12 повторов.',
+        'Сделайте 10–12 повторов. Если неприятно в коленях или паху, поставьте стопы уже.',
       ],
       breathing: 'Вдох — на опускании, выдох — на подъёме.',
       mistakes: [

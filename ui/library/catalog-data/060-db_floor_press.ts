@@ -14,7 +14,7 @@ export default {
       setup:
         'Sit on a mat with the dumbbells on your thighs, then lie back holding them at your chest. Bend your knees, feet flat. Rest your upper arms on the floor at about 45 degrees from your body, forearms vertical.',
       steps: [
-        'Draw your shoulder blades gently together and down into the floor and keep your lower back in its natural curve.',
+        'Set your shoulder blades gently back and down against the floor and keep your lower back in its natural curve.',
         'Press the dumbbells straight up over your chest until your arms are straight, without knocking them together.',
         'Lower them slowly, over 2 to 3 seconds, until your upper arms rest lightly on the floor.',
         'Pause for a moment without relaxing, then press again.',

@@ -10,7 +10,8 @@ export default {
     en: {
       name: 'Dumbbell reverse fly',
       aliases: ['DB reverse fly', 'Bent-over reverse fly', 'Rear delt fly', 'Bent-over lateral raise'],
-      short: 'Bent forward, open your arms out to the sides with light dumbbells and squeeze your shoulder blades.',
+      short:
+        'Bent forward, open your arms to the sides with light dumbbells, squeezing your shoulder blades; 12 times.',
       setup:
         'Stand with your feet hip-width apart and your knees bent. Hinge forward from the hips with a straight back until your torso is at about 45 degrees. Let light dumbbells hang below your shoulders, palms facing each other.',
       steps: [

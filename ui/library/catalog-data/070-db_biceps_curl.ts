@@ -19,7 +19,7 @@ export default {
         'Bend your elbows and curl the dumbbells up towards your shoulders, keeping your wrists straight.',
         'Squeeze your biceps at the top for a second without letting your elbows drift forward.',
         'Lower the dumbbells slowly, over 2 to 3 seconds, until your arms are straight again.',
-        'Do 10 to 12 repetitions.',
+        'Do 10 to 12 repetitions; take lighter dumbbells if you have to swing to lift them.',
       ],
       breathing: 'Breathe out as you curl and breathe in as you lower.',
       mistakes: [
@@ -40,7 +40,7 @@ export default {
         'Согните руки и поднимите гантели к плечам; запястья прямые.',
         'Наверху на секунду напрягите бицепс, не выводя локти вперёд.',
         'Медленно, за 2–3 секунды, опустите гантели до прямых рук.',
-        'Сделайте 10–12 повторов.',
+        'Сделайте 10–12 повторов. Если без раскачки не получается, возьмите гантели полегче.',
       ],
       breathing: 'Выдох — на подъёме, вдох — при опускании.',
       mistakes: [

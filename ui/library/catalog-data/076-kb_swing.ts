@@ -12,7 +12,7 @@ export default {
       aliases: ['KB swing', 'Two-hand kettlebell swing', 'Russian kettlebell swing'],
       short: 'Snap your hips forward to swing the kettlebell up to chest height, 10 to 15 times.',
       setup:
-        'Clear the space in front of and behind you. Stand with your feet a little wider than your hips and the kettlebell on the floor about a foot in front of you. Hinge at the hips with a straight back and grip the handle with both hands.',
+        'Clear the space in front of and behind you. Stand with your feet a little wider than your hips and the kettlebell on the floor about 30 centimetres in front of you. Hinge at the hips with a straight back and grip the handle with both hands.',
       steps: [
         'Pull the kettlebell back between your thighs, high above your knees, with your back straight.',
         'Drive your hips forward hard and stand tall, squeezing your buttocks, so that the bell floats up to about chest height.',
