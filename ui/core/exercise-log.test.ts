@@ -112,6 +112,18 @@ describe('appendLogEntry', () => {
     expect(appendLogEntry(done('b', at(11)), store).map((e) => e.exerciseId)).toEqual(['a', 'b']);
   });
 
+  it('adds to the stored text as it is, and hands back a new log each time', () => {
+    const storage = new MemoryStorage({ [STORE_KEYS.stats]: '[ {"junk":true} ]\n' });
+    const store = new LocalStore(storage);
+    const first = appendLogEntry(done('a', at(9)), store);
+    const second = appendLogEntry(done('b', at(10)), store);
+    expect(second).not.toBe(first);
+    expect(first.map((e) => e.exerciseId)).toEqual(['a']);
+    expect(storage.getItem(STORE_KEYS.stats)).toBe(
+      `[ {"junk":true} ,${JSON.stringify(done('a', at(9)))},${JSON.stringify(done('b', at(10)))}]`,
+    );
+  });
+
   it('reads an unreadable stored log as empty', () => {
     const store = new LocalStore(new MemoryStorage({ [STORE_KEYS.stats]: '[{"exerciseId":' }));
     expect(appendLogEntry(done('a', at(9)), store)).toEqual([done('a', at(9))]);

@@ -3,7 +3,7 @@
  * are done today, how often, and which one comes next.
  */
 import { dayKey, dayRange, type DayKey } from './day-key';
-import { localStore, type LocalStore } from './local-store';
+import { localStore, STORE_KEYS, type LocalStore } from './local-store';
 
 export type LogStatus = 'done' | 'skipped';
 
@@ -60,8 +60,33 @@ export function readSeriesStart(value: unknown): string | null {
   return canonicalTime(value) ?? null;
 }
 
-export function loadExerciseLog(store: Pick<LocalStore, 'loadLog'> = localStore): LogEntry[] {
-  return readLog(store.loadLog());
+type LogStorage = Pick<LocalStore, 'readText' | 'writeText'>;
+
+/**
+ * The text last read or written under `lb.stats` and the log it holds, per store. The log only
+ * grows, by one entry per step, and is read afresh at every append: while the stored text is
+ * still the one this module wrote, the append adds the entry's text to it instead of parsing
+ * and serializing years of entries again.
+ */
+const known = new WeakMap<object, { text: string; log: readonly LogEntry[] }>();
+
+function readStoredLog(store: LogStorage): { text: string; log: readonly LogEntry[] } {
+  const text = store.readText(STORE_KEYS.stats) ?? '';
+  const cached = known.get(store);
+  if (cached && cached.text === text) return cached;
+  let parsed: unknown = [];
+  try {
+    parsed = text.trim() === '' ? [] : JSON.parse(text);
+  } catch {
+    // Unreadable: an empty log, which the next append replaces.
+  }
+  const result = { text: Array.isArray(parsed) ? text : '', log: Array.isArray(parsed) ? readLog(parsed) : [] };
+  known.set(store, result);
+  return result;
+}
+
+export function loadExerciseLog(store: LogStorage = localStore): ExerciseLog {
+  return readStoredLog(store).log;
 }
 
 export function loadSeriesStart(store: Pick<LocalStore, 'loadSeriesStart'> = localStore): string | null {
@@ -74,13 +99,18 @@ export function makeLogEntry(exerciseId: string, now: number, status: LogStatus 
 
 /**
  * Appends to the log as stored, not to the copy in memory: an append whose write failed is
- * thereby replaced by the next one instead of living on. Returns the log to keep in memory.
+ * thereby replaced by the next one instead of living on. Entries already stored keep their text
+ * as it is, readable or not. Returns a new log for the caller to keep in memory.
  */
-export function appendLogEntry(entry: LogEntry, store: Pick<LocalStore, 'loadLog' | 'saveLog'> = localStore): LogEntry[] {
-  const stored = store.loadLog();
-  stored.push(entry);
-  store.saveLog(stored as object[]);
-  return readLog(stored);
+export function appendLogEntry(entry: LogEntry, store: LogStorage = localStore): ExerciseLog {
+  const stored = readStoredLog(store);
+  const body = stored.text.trimEnd();
+  const entryText = JSON.stringify(entry);
+  const text = /^\[\s*\]$/.test(body) || body === '' ? `[${entryText}]` : `${body.slice(0, -1)},${entryText}]`;
+  store.writeText(STORE_KEYS.stats, text);
+  const log = [...stored.log, ...readLog([entry])];
+  known.set(store, { text, log });
+  return log;
 }
 
 export function inCurrentSeries(entry: LogEntry, seriesStart: string | null, day: DayKey = dayKey()): boolean {

@@ -11,7 +11,6 @@ import {
   tallySeries,
   type ExerciseLog,
   type ExerciseTally,
-  type LogEntry,
 } from './exercise-log';
 import type { LocalStore } from './local-store';
 
@@ -55,8 +54,8 @@ export function finishStep(
   position: number,
   seriesStart: string | null,
   now: number,
-  store?: Pick<LocalStore, 'loadLog' | 'saveLog'>,
-): { log: LogEntry[]; position: number } {
+  store?: Pick<LocalStore, 'readText' | 'writeText'>,
+): { log: ExerciseLog; position: number } {
   const current = ids[currentIndex(position, ids.length)];
   if (current === undefined) return { log: [], position: 0 };
   const log = appendLogEntry(makeLogEntry(current, now), store);
