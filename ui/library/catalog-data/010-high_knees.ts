@@ -15,7 +15,7 @@ export default {
         'Stand tall with your feet hip-width apart and your arms bent at about 90 degrees. Wear shoes if you can. For a quieter, gentler version, march briskly with high knees instead of running.',
       steps: [
         'Drive your right knee up towards hip height while your left arm swings forward.',
-        'Put the foot down softly on the ball of the foot and at once lift the left knee, swapping arms.',
+        'Land softly on the ball of your foot and at once lift the left knee, swapping arms.',
         'Keep your chest up and your back straight; do not lean back to get the knees higher.',
         'Keep a quick, springy rhythm for 20 to 30 seconds.',
         'Lower the knees or slow down if you are short of breath, dizzy, or feel pain in your knees or hips.',

@@ -15,7 +15,7 @@ export default {
         'Stand tall with your feet hip-width apart. Rest the backs of your hands on your lower back, or bend your arms at your sides. Wear shoes if you can.',
       steps: [
         'Bend your right knee and flick the heel up towards your glutes, keeping the knee pointing at the floor.',
-        'Put the foot down softly on the ball of the foot and flick up the left heel.',
+        'Land softly on the ball of your foot and flick up the left heel.',
         'Keep your hips under you and your back upright, so that the movement happens at the knee.',
         'Find a light, quick rhythm and keep going for 30 seconds.',
         'For a gentler version, walk on the spot and bring the heels up one at a time. Stop if the back of your thigh starts to cramp.',
