@@ -9,6 +9,7 @@ import {
   legacyIconMuscles,
   namesOf,
 } from './catalog';
+import { catalogRecords } from './catalog-data';
 
 const neckRolls = catalogExercise('neck_rolls')!;
 
@@ -48,10 +49,11 @@ describe('catalog lookups', () => {
     expect(findCatalogExerciseByName(name)?.id).toBe(id);
   });
 
-  it('finds records whose texts are not written yet by their id in words', () => {
-    const unwritten = catalogExercises.find((e) => e.id === 'jumping_jacks')!;
-    if (unwritten.text.en.steps.length > 0) return; // texts have landed; the rule above covers it
-    expect(findCatalogExerciseByName('jumping jacks')?.id).toBe('jumping_jacks');
+  const unwritten = catalogRecords.find((record) => !record.text);
+  it.runIf(unwritten)('names a record whose texts are not written yet by its id in words', () => {
+    const words = unwritten!.id.replace(/_/g, ' ');
+    expect(catalogExercise(unwritten!.id)!.text.ru.name.toLowerCase()).toBe(words);
+    expect(findCatalogExerciseByName(words)?.id).toBe(unwritten!.id);
   });
 
   it('lists a name with its aliases, or the name alone', () => {

@@ -2,7 +2,7 @@
  * The user's own exercises: read once, kept in memory, shared by every view that shows them.
  * The one store that tells its subscribers about changes.
  */
-import type { LocalStore } from '../core/local-store';
+import { localStore, type LocalStore } from '../core/local-store';
 import { readUserExercises, toStoredUserExercise, type UserExercise } from './user-exercises';
 
 export type UserExerciseStorage = Pick<LocalStore, 'loadUserExercises' | 'saveUserExercises'>;
@@ -58,4 +58,12 @@ export class UserExerciseStore {
     // A view that closes during the round (and unsubscribes) is not called after it left.
     for (const listener of this.listeners) if (this.listeners.includes(listener)) listener();
   }
+}
+
+let shared: UserExerciseStore | undefined;
+
+/** The store the whole UI shares; it reads the stored list the first time it is asked for. */
+export function userExerciseStore(): UserExerciseStore {
+  shared ??= new UserExerciseStore(localStore);
+  return shared;
 }
