@@ -1,6 +1,34 @@
 import { render } from 'preact';
-import { MainScreen } from './screen/main-screen';
+import { systemClock, systemScheduler } from './core/clock';
+import { localStore } from './core/local-store';
+import { loadSettings } from './core/settings';
+import { UserExerciseStore } from './library/user-exercise-store';
+import { startLocalizer } from './locales/localizer-setup';
+import { hostKind } from './system/host-kind';
+import { notificationCenter } from './system/notification-center';
+// Importing the signals registers the audio unlock on every press.
+import { soundSignals } from './system/sound-signals';
+import { MainScreen, type ScreenServices } from './screen/main-screen';
+import { applyTheme } from './view/theme';
 import './view/base.css';
 
+const localizer = startLocalizer();
+const userExercises = new UserExerciseStore(localStore);
+
+// Before anything is drawn, so the first frame already has the stored theme.
+applyTheme(loadSettings(localStore).theme);
+
+const services: ScreenServices = {
+  store: localStore,
+  clock: systemClock,
+  scheduler: systemScheduler,
+  localizer,
+  userExercises,
+  sounds: soundSignals,
+  notifications: notificationCenter,
+  applyTheme,
+  hostKind,
+};
+
 const root = document.getElementById('root');
-if (root) render(<MainScreen />, root);
+if (root) render(<MainScreen services={services} />, root);
