@@ -7,7 +7,7 @@ import type { CatalogClassification, CatalogRecord } from './catalog-types';
 import type { MuscleSpec } from './muscle-spec';
 
 // Flip to true once every record carries its texts; from then on a missing text fails.
-const REQUIRE_ALL_TEXTS = false;
+const REQUIRE_ALL_TEXTS = true;
 
 // The classification every record must keep: number | id | areas | kinds | equipment | view |
 // type | main | extra | joints. Lists keep the order in which the record stores them.
