@@ -1,0 +1,61 @@
+// @vitest-environment happy-dom
+import { cleanup, render, screen } from '@testing-library/preact';
+import { afterEach, describe, expect, it } from 'vitest';
+import type { Phase } from '../core/break-timer';
+import { DIAL_CIRCUMFERENCE, TimerDial } from './timer-dial';
+
+const C = DIAL_CIRCUMFERENCE;
+
+afterEach(cleanup);
+
+function drawDial(phase: Phase, progress: number) {
+  const { container } = render(
+    <TimerDial phase={phase} progress={progress}>
+      <span class="ring-time">12:34</span>
+    </TimerDial>,
+  );
+  const ring = container.firstElementChild as HTMLElement;
+  const arc = ring.querySelector<SVGCircleElement>('.ring-arc')!;
+  return { ring, arc, hidden: Number(arc.style.strokeDashoffset) };
+}
+
+describe('TimerDial', () => {
+  // The hidden share of the ring: a full ring hides nothing, a used-up phase hides all of it.
+  it.each<[Phase, number, number]>([
+    ['working', 0, 0],
+    ['working', 0.25, 0.25],
+    ['working', 1, 1],
+    ['snoozed', 0.5, 0.5],
+    ['exercising', 0.9, 0.9],
+    ['idle', 0.6, 0],
+    ['alert', 0.6, 0],
+    ['back', 1, 0],
+    // Out-of-range progress would draw past the ring's start or a second lap.
+    ['working', -0.5, 0],
+    ['working', 1.7, 1],
+    ['exercising', Number.NaN, 0],
+  ])('%s at progress %d hides %d of the ring', (phase, progress, share) => {
+    const { ring, arc, hidden } = drawDial(phase, progress);
+    expect(ring.className).toBe(`ring ring-${phase}`);
+    expect(hidden).toBeCloseTo(C * share, 2);
+    expect(arc.getAttribute('stroke-dasharray')).toBe(`${C.toFixed(3)} ${C.toFixed(3)}`);
+  });
+
+  it('starts the arc at 12 o\'clock, strokes it with its own gradient and keeps the centre readable', () => {
+    const { ring, arc } = drawDial('working', 0.25);
+    const svg = ring.querySelector('svg')!;
+    expect(svg.getAttribute('aria-hidden')).toBe('true');
+    expect(svg.getAttribute('viewBox')).toBe('0 0 320 320');
+    expect(arc.getAttribute('transform')).toBe('rotate(-90 160 160)');
+    expect(arc.getAttribute('stroke-linecap')).toBe('round');
+    const gradientId = svg.querySelector('linearGradient')!.id;
+    expect(arc.getAttribute('stroke')).toBe(`url(#${gradientId})`);
+    expect(screen.getByText('12:34').closest('[aria-hidden]')).toBeNull();
+  });
+
+  it('gives every dial on a page its own gradient', () => {
+    const first = drawDial('alert', 0).ring.querySelector('linearGradient')!.id;
+    const second = drawDial('working', 0).ring.querySelector('linearGradient')!.id;
+    expect(first).not.toBe(second);
+  });
+});
