@@ -1,0 +1,257 @@
+import { useEffect, useRef, useState } from 'preact/hooks';
+import {
+  FIGURES,
+  MINUTE_RANGES,
+  SIGNAL_REPEATS,
+  type Figure,
+  type MinuteField,
+  type Settings,
+  type SignalRepeat,
+} from '../core/settings';
+import type { Localizer } from '../locales/localizer';
+import { hostKind as pageHostKind, platformOs, type HostKind, type PlatformOs } from '../system/host-kind';
+import { notificationSettingsLink, openSettingsLink, type SettingsLink } from '../system/notification-center';
+import { soundSignals, type SoundSignals } from '../system/sound-signals';
+import { MinuteStepper } from './minute-stepper';
+import './settings-panel.css';
+
+/** The desktop host holds the test notification back this long, so another window can come to the front. */
+export const TEST_DELAY_SECONDS = 10;
+
+export interface SettingsPanelProps {
+  readonly settings: Settings;
+  readonly onChange: (field: MinuteField, value: number) => void;
+  readonly onFigure: (figure: Figure) => void;
+  readonly onAutoWork: (on: boolean) => void;
+  readonly onSignalRepeat: (times: SignalRepeat) => void;
+  /** Given only while notifications are allowed; without it there is no test block. */
+  readonly onTestNotify?: (() => void) | undefined;
+  readonly localizer: Localizer;
+  readonly sounds?: Pick<SoundSignals, 'unlockAudio' | 'playSignal' | 'stopSignal'>;
+  readonly hostKind?: HostKind;
+  readonly os?: PlatformOs;
+  readonly settingsLink?: SettingsLink | null;
+  readonly onOpenSettings?: (url: string) => void;
+  /** Asked at each opening: only a mouse gets the first field focused, a touch screen would pop its keyboard. */
+  readonly finePointer?: () => boolean;
+}
+
+const pageFinePointer = () => {
+  try {
+    return globalThis.matchMedia?.('(pointer: fine)').matches ?? false;
+  } catch {
+    return false;
+  }
+};
+
+function GearIcon() {
+  return (
+    <svg width="20" height="20" viewBox="0 0 24 24" aria-hidden="true" fill="currentColor">
+      <path
+        transform="translate(-1 0)"
+        d="M19.4 13a7.5 7.5 0 0 0 0-2l2-1.6-2-3.4-2.4 1a7.6 7.6 0 0 0-1.7-1L15 3.5h-4l-.4 2.5a7.6 7.6 0 0 0-1.7 1l-2.4-1-2 3.4 2 1.6a7.5 7.5 0 0 0 0 2l-2 1.6 2 3.4 2.4-1a7.6 7.6 0 0 0 1.7 1l.4 2.5h4l.4-2.5a7.6 7.6 0 0 0 1.7-1l2.4 1 2-3.4-2-1.6ZM13 15.5a3.5 3.5 0 1 1 0-7 3.5 3.5 0 0 1 0 7Z"
+      />
+    </svg>
+  );
+}
+
+/** The stage's settings: a summary of the two times, and the gear that opens the panel for all of them. */
+export function SettingsPanel({
+  settings,
+  onChange,
+  onFigure,
+  onAutoWork,
+  onSignalRepeat,
+  onTestNotify,
+  localizer,
+  sounds = soundSignals,
+  hostKind = pageHostKind,
+  os = platformOs,
+  settingsLink = notificationSettingsLink(),
+  onOpenSettings = (url) => void openSettingsLink(url).catch(() => {}),
+  finePointer = pageFinePointer,
+}: SettingsPanelProps) {
+  const t = localizer.translate;
+  const [open, setOpen] = useState(false);
+  const [testSent, setTestSent] = useState(false);
+  const previewing = useRef(false);
+  const rootRef = useRef<HTMLDivElement>(null);
+  const gearRef = useRef<HTMLButtonElement>(null);
+  const popoverRef = useRef<HTMLDivElement>(null);
+  const minutes = t('settings.minutes');
+
+  const stopPreview = () => {
+    if (!previewing.current) return;
+    previewing.current = false;
+    sounds.stopSignal();
+  };
+  // Read by the document listeners, which are set up once per opening.
+  const closeRef = useRef<(refocus: boolean) => void>(() => {});
+  closeRef.current = (refocus) => {
+    // Only a panel that holds the focus hands it back; a press elsewhere has put it where it wanted.
+    const hadFocus = refocus && rootRef.current?.contains(document.activeElement);
+    setOpen(false);
+    stopPreview();
+    if (hadFocus) gearRef.current?.focus();
+  };
+
+  useEffect(() => {
+    if (!open) return;
+    if (finePointer()) popoverRef.current?.querySelector<HTMLInputElement>('.minutes-input')?.focus();
+    const onPress = (event: Event) => {
+      const root = rootRef.current;
+      if (root && event.target instanceof Node && !root.contains(event.target)) closeRef.current(false);
+    };
+    const onKey = (event: KeyboardEvent) => {
+      if (event.key === 'Escape') closeRef.current(true);
+    };
+    document.addEventListener('pointerdown', onPress, true);
+    document.addEventListener('keydown', onKey);
+    return () => {
+      document.removeEventListener('pointerdown', onPress, true);
+      document.removeEventListener('keydown', onKey);
+    };
+  }, [open]);
+
+  // A preview that repeats until stopped must not outlive the panel.
+  useEffect(() => () => stopPreview(), []);
+
+  const chooseRepeat = (times: SignalRepeat) => {
+    onSignalRepeat(times);
+    sounds.unlockAudio();
+    // Starting a pattern cuts off the one playing, so a new choice replaces the old preview.
+    sounds.playSignal('break', times);
+    previewing.current = true;
+  };
+
+  const testNotify = () => {
+    onTestNotify?.();
+    setTestSent(true);
+  };
+
+  const native = hostKind !== 'web';
+  const ids = { repeat: 'setting-signalRepeat-label', figure: 'setting-figure-label' };
+
+  return (
+    <div class="timer-settings" ref={rootRef}>
+      <dl class="timer-settings-summary">
+        {MINUTE_RANGES.map(({ field }) => (
+          <div key={field}>
+            <dt>{t(`settings.${field}`)}:</dt>
+            <dd>
+              {settings[field]} {minutes}
+            </dd>
+          </div>
+        ))}
+      </dl>
+      <button
+        ref={gearRef}
+        type="button"
+        class={open ? 'icon-btn active' : 'icon-btn'}
+        aria-label={t('settings.title')}
+        aria-expanded={open}
+        onClick={() => (open ? closeRef.current(false) : setOpen(true))}
+      >
+        <GearIcon />
+      </button>
+      {open && (
+        <div class="settings-popover" role="dialog" aria-label={t('settings.title')} ref={popoverRef}>
+          {MINUTE_RANGES.map((range) => (
+            <MinuteStepper
+              key={range.field}
+              range={range}
+              value={settings[range.field]}
+              label={t(`settings.${range.field}`)}
+              unit={minutes}
+              onChange={(value) => onChange(range.field, value)}
+            />
+          ))}
+          <label class="setting setting-toggle">
+            <span>{t('settings.autoWork')}</span>
+            <input
+              type="checkbox"
+              role="switch"
+              class="switch"
+              checked={settings.autoWork}
+              onChange={(event) => onAutoWork((event.currentTarget as HTMLInputElement).checked)}
+            />
+          </label>
+          <div class="setting setting-stack">
+            <span id={ids.repeat}>{t('settings.signalRepeat')}</span>
+            <div class="segmented segmented-fill" role="radiogroup" aria-labelledby={ids.repeat}>
+              {SIGNAL_REPEATS.map((times) => {
+                const checked = times === settings.signalRepeat;
+                return (
+                  <button
+                    key={times}
+                    type="button"
+                    role="radio"
+                    aria-checked={checked}
+                    class={checked ? 'active' : undefined}
+                    aria-label={times === 0 ? undefined : t('settings.signalTimes', { count: times })}
+                    onClick={() => chooseRepeat(times)}
+                  >
+                    {times === 0 ? t('settings.signalUntilPressed') : `${times}×`}
+                  </button>
+                );
+              })}
+            </div>
+          </div>
+          <div class="setting">
+            <span id={ids.figure}>{t('settings.figure')}</span>
+            <div class="segmented" role="radiogroup" aria-labelledby={ids.figure}>
+              {FIGURES.map((figure) => {
+                const checked = figure === settings.figure;
+                return (
+                  <button
+                    key={figure}
+                    type="button"
+                    role="radio"
+                    aria-checked={checked}
+                    class={checked ? 'active' : undefined}
+                    onClick={() => onFigure(figure)}
+                  >
+                    {t(`settings.figures.${figure}`)}
+                  </button>
+                );
+              })}
+            </div>
+          </div>
+          {onTestNotify && (
+            <div class="setting setting-test">
+              <button type="button" class="btn btn-soft btn-small" onClick={testNotify}>
+                {t('notify.test')}
+              </button>
+              {hostKind === 'desktop' && testSent && (
+                <p class="setting-note" role="status">
+                  {t([`notify.app.testDelayed_${os}`, 'notify.app.testDelayed'], { count: TEST_DELAY_SECONDS })}
+                </p>
+              )}
+              <p class="setting-note">
+                {t(native ? 'notify.app.testHint' : 'notify.testHint')}
+                {settingsLink && (
+                  <>
+                    {' '}
+                    <a
+                      href={settingsLink.url}
+                      onClick={(event) => {
+                        event.preventDefault();
+                        onOpenSettings(settingsLink.url);
+                      }}
+                    >
+                      {t(`notify.openSettings_${settingsLink.os}`)}
+                    </a>
+                  </>
+                )}
+              </p>
+              {hostKind === 'desktop' && os === 'macos' && <p class="setting-note">{t('notify.app.persistentHint')}</p>}
+            </div>
+          )}
+          <button type="button" class="btn btn-primary btn-block" onClick={() => closeRef.current(true)}>
+            {t('settings.close')}
+          </button>
+        </div>
+      )}
+    </div>
+  );
+}
