@@ -2,7 +2,7 @@ import { render } from 'preact';
 import { systemClock, systemScheduler } from './core/clock';
 import { localStore } from './core/local-store';
 import { loadSettings } from './core/settings';
-import { UserExerciseStore } from './library/user-exercise-store';
+import { userExerciseStore } from './library/user-exercise-store';
 import { startLocalizer } from './locales/localizer-setup';
 import { hostKind } from './system/host-kind';
 import { notificationCenter } from './system/notification-center';
@@ -13,7 +13,7 @@ import { applyTheme } from './view/theme';
 import './view/base.css';
 
 const localizer = startLocalizer();
-const userExercises = new UserExerciseStore(localStore);
+const userExercises = userExerciseStore();
 
 // Before anything is drawn, so the first frame already has the stored theme.
 applyTheme(loadSettings(localStore).theme);

@@ -24,6 +24,8 @@ import {
   setPerBreak,
   type CustomSet,
 } from '../library/exercise-sets';
+import { SetPicker } from '../library/set-picker';
+import { builtInSetOptions, customSetOptions } from '../library/set-picker-model';
 import type { UserExerciseStore } from '../library/user-exercise-store';
 import { LanguageSwitch } from '../locales/language-switch';
 import type { Localizer } from '../locales/localizer';
@@ -32,7 +34,8 @@ import type { HostKind } from '../system/host-kind';
 import type { NotificationCenter, PermissionState } from '../system/notification-center';
 import { NotifyBanner } from '../system/notify-banner';
 import type { SoundSignals } from '../system/sound-signals';
-import { formatClock, TimerDial } from './dial-placeholder';
+import { formatClock } from '../view/format-clock';
+import { TimerDial } from '../view/timer-dial';
 import { ThemeSwitch } from '../view/theme-switch';
 import { BlockCard, ExerciseCard } from './exercise-cards';
 import { followStage, watchStageHeight } from './stage-follow';
@@ -103,6 +106,8 @@ export function MainScreen({ services }: { services: ScreenServices }) {
     () => resolveActiveSet(settings.group, customSets, userExercises, localizer.lookup),
     [settings.group, customSets, userExercises, language],
   );
+  const builtInOptions = useMemo(() => builtInSetOptions(localizer.lookup), [language]);
+  const customOptions = useMemo(() => customSetOptions(customSets, localizer.lookup), [customSets, language]);
   const ids = useMemo(() => entries.map((entry) => entry.id), [entries]);
   const perBreak = exercisesPerBreak(setPerBreak(settings.group, customSets), entries.length);
   const list = useMemo(
@@ -201,10 +206,12 @@ export function MainScreen({ services }: { services: ScreenServices }) {
     if (phaseView.phase === 'alert') document.title = `⏰ ${t('notify.breakTitle')}`;
   }, [language]);
 
-  // Write-through. The first run writes back what was read, so a repaired value replaces a broken one.
-  useEffect(() => saveSettings(store, settings), [settings]);
-  useEffect(() => services.applyTheme(settings.theme), [settings.theme]);
-  useEffect(() => {
+  // Write-through, as soon as a change is drawn rather than after the next paint, so that closing
+  // the window right after a step cannot lose it. The first run writes back what was read, so a
+  // repaired value replaces a broken one.
+  useLayoutEffect(() => saveSettings(store, settings), [settings]);
+  useLayoutEffect(() => services.applyTheme(settings.theme), [settings.theme]);
+  useLayoutEffect(() => {
     if (currentId !== undefined) store.saveCurrentExercise(currentId);
   }, [currentId]);
 
@@ -305,8 +312,7 @@ export function MainScreen({ services }: { services: ScreenServices }) {
   const enableNotifications = () => {
     notifications.requestPermission().then(setPermission, ignore);
   };
-  // Kept for the dialogs that attach here: set picker, set editor, settings panel, exercise details.
-  void setActions;
+  // Kept for the dialogs that attach here: set editor, settings panel, exercise details.
   void testNotification;
   void editor;
   void detail;
@@ -322,8 +328,8 @@ export function MainScreen({ services }: { services: ScreenServices }) {
         <div class="brand">
           <img class="brand-mark" src="/icon-192.png" alt="" aria-hidden="true" />
           <div>
-            <div class="brand-name">{t('app.title')}</div>
-            <div class="brand-tagline">{t('app.tagline')}</div>
+            <h1 class="brand-name">{t('app.title')}</h1>
+            <p class="brand-tagline">{t('app.tagline')}</p>
           </div>
         </div>
         <div class="header-actions">
@@ -339,7 +345,16 @@ export function MainScreen({ services }: { services: ScreenServices }) {
       <NotifyBanner state={permission} onEnable={enableNotifications} localizer={localizer} />
       <div class="layout">
         <aside class="card sidebar">
-          {/* SetPicker: settings.group, setActions */}
+          <SetPicker
+            group={settings.group}
+            builtIn={builtInOptions}
+            custom={customOptions}
+            onChange={setActions.pick}
+            onCreate={setActions.create}
+            onEdit={setActions.edit}
+            onCopy={setActions.copy}
+            t={localizer.lookup}
+          />
           <h2 class="section-title">{t('today.title')}</h2>
           <TodayListView
             entries={entries}
