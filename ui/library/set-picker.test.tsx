@@ -72,10 +72,14 @@ describe('SetPicker keyboard', () => {
     expect(callsMade(picker.calls)).toEqual(expected);
   });
 
-  it('other keys on the closed button do not open it', () => {
+  it('other keys on the closed button do not open it; keys that reach it while open act on the list', () => {
     const picker = setup('warmup');
     expect(fireEvent.keyDown(picker.button, { key: 'Enter' })).toBe(true);
     expect(picker.list()).toBeNull();
+    fireEvent.keyDown(picker.button, { key: 'ArrowDown' });
+    // A fast second key can arrive before the list took the focus.
+    expect(fireEvent.keyDown(picker.button, { key: 'End' })).toBe(false);
+    expect(picker.activeIndex()).toBe(6);
   });
 
   it('scrolls the active row into view by the least amount', () => {

@@ -1,4 +1,4 @@
-import { useEffect, useId, useRef, useState } from 'preact/hooks';
+import { useEffect, useId, useLayoutEffect, useRef, useState } from 'preact/hooks';
 import type { TextLookup } from './exercise-sets';
 import {
   choiceOutcome,
@@ -85,8 +85,8 @@ export function SetPicker({ group, builtIn, custom, onChange, onCreate, onEdit, 
     else if (outcome.kind === 'change') onChange(outcome.id);
   };
 
-  // Opening hands the keyboard to the list.
-  useEffect(() => {
+  // Opening hands the keyboard to the list before the next key can arrive.
+  useLayoutEffect(() => {
     if (open) listRef.current?.focus();
   }, [open]);
 
@@ -109,7 +109,9 @@ export function SetPicker({ group, builtIn, custom, onChange, onCreate, onEdit, 
   }, [open]);
 
   const onButtonKey = (event: KeyboardEvent) => {
-    if (open || (event.key !== 'ArrowDown' && event.key !== 'ArrowUp')) return;
+    // The list normally has the focus while open; a key that still reaches the button counts as the list's.
+    if (open) return onListKey(event);
+    if (event.key !== 'ArrowDown' && event.key !== 'ArrowUp') return;
     event.preventDefault();
     openList();
   };

@@ -1,4 +1,4 @@
-import { useEffect, useRef, useState } from 'preact/hooks';
+import { useEffect, useLayoutEffect, useRef, useState } from 'preact/hooks';
 import {
   FIGURES,
   MINUTE_RANGES,
@@ -95,9 +95,13 @@ export function SettingsPanel({
     if (hadFocus) gearRef.current?.focus();
   };
 
+  // Focused before the next key can arrive, so typing right after the click lands in the field.
+  useLayoutEffect(() => {
+    if (open && finePointer()) popoverRef.current?.querySelector<HTMLInputElement>('.minutes-input')?.focus();
+  }, [open]);
+
   useEffect(() => {
     if (!open) return;
-    if (finePointer()) popoverRef.current?.querySelector<HTMLInputElement>('.minutes-input')?.focus();
     const onPress = (event: Event) => {
       const root = rootRef.current;
       if (root && event.target instanceof Node && !root.contains(event.target)) closeRef.current(false);
