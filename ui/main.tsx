@@ -4,6 +4,7 @@ import { localStore } from './core/local-store';
 import { loadSettings } from './core/settings';
 import { userExerciseStore } from './library/user-exercise-store';
 import { startLocalizer } from './locales/localizer-setup';
+import { buildInfo } from './system/build-info';
 import { hostKind } from './system/host-kind';
 import { notificationCenter } from './system/notification-center';
 // Importing the signals registers the audio unlock on every press.
@@ -11,6 +12,9 @@ import { soundSignals } from './system/sound-signals';
 import { MainScreen, type ScreenServices } from './screen/main-screen';
 import { applyTheme } from './view/theme';
 import './view/base.css';
+
+// The build this page came from, for whoever inspects the page (it matches /version.json).
+document.documentElement.dataset.build = buildInfo.build;
 
 const localizer = startLocalizer();
 const userExercises = userExerciseStore();

@@ -29,7 +29,8 @@ describe('the built page in a browser', () => {
     expect(await page.title()).toBe('Limberly');
     expect(await page.locator('html').getAttribute('lang')).toBe('en');
     const version = await page.evaluate(() => fetch('/version.json').then((r) => r.json()));
-    expect(await page.locator('.build-info').textContent()).toBe(`${version.version} (${version.build})`);
+    expect(version.version).toBe('0.1.4');
+    expect(await page.locator('html').getAttribute('data-build')).toBe(version.build);
     for (const icon of ['/favicon-16.png', '/favicon-32.png', '/apple-touch-icon.png', '/icon-192.png', '/icon-512.png']) {
       const response = await page.request.get(new URL(icon, server.url).href);
       expect(response.headers()['content-type'], icon).toBe('image/png');

@@ -32,13 +32,13 @@ describe('the limberly window', () => {
        fetch('/version.json').then(async (r) => done({
          version: await r.json(),
          csp: r.headers.get('content-security-policy'),
-         shown: document.querySelector('.build-info').textContent,
+         shown: document.documentElement.dataset.build,
        }));`,
     );
     const version = served.version as { version: string; build: string };
     expect(version.version).toBe('0.1.4');
     expect(version.build).toMatch(/^[0-9a-f]{7}$/);
-    expect(served.shown).toBe(`0.1.4 (${version.build})`); // the page reports the same build id
+    expect(served.shown).toBe(version.build); // the page reports the same build id
     expect(served.csp).toContain("frame-ancestors 'none'");
     expect(served.csp).toContain("default-src 'self'");
 
