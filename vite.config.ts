@@ -20,6 +20,14 @@ export default defineConfig({
     target: 'es2022',
     // The host serves files from memory; inlining assets would only duplicate bytes.
     assetsInlineLimit: 0,
+    // The exercise texts are most of the bytes; a file of their own keeps the code's size and
+    // the texts' size each measurable against its budget.
+    chunkSizeWarningLimit: 600,
+    rolldownOptions: {
+      output: {
+        codeSplitting: { groups: [{ name: 'catalog', test: /ui[\\/]library[\\/]catalog-data[\\/]/ }] },
+      },
+    },
   },
   plugins: [appFiles(publicDir, buildId)],
   test: {

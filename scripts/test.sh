@@ -26,6 +26,7 @@ tier desktop dbus-run-session -- xvfb-run -a -s "-screen 0 1400x900x24" \
   npx vitest run --project desktop --reporter=default --reporter=json --outputFile.json="$reports/desktop.json"
 
 echo
+node tools/bundle-size.mjs | tail -n 1
 echo "Screenshots for looking at: $(ls artifacts/*/*.png 2>/dev/null | tr '\n' ' ')"
 node scripts/summary.mjs "$reports"
 if [ ${#failed[@]} -gt 0 ]; then
