@@ -35,6 +35,7 @@ import type { NotificationCenter, PermissionState } from '../system/notification
 import { NotifyBanner } from '../system/notify-banner';
 import type { SoundSignals } from '../system/sound-signals';
 import { formatClock } from '../view/format-clock';
+import { SettingsPanel } from '../view/settings-panel';
 import { TimerDial } from '../view/timer-dial';
 import { ThemeSwitch } from '../view/theme-switch';
 import { BlockCard, ExerciseCard } from './exercise-cards';
@@ -312,8 +313,7 @@ export function MainScreen({ services }: { services: ScreenServices }) {
   const enableNotifications = () => {
     notifications.requestPermission().then(setPermission, ignore);
   };
-  // Kept for the dialogs that attach here: set editor, settings panel, exercise details.
-  void testNotification;
+  // Kept for the dialogs that attach here: the set editor and the exercise details.
   void editor;
   void detail;
 
@@ -377,7 +377,17 @@ export function MainScreen({ services }: { services: ScreenServices }) {
           />
         </aside>
         <main class="card stage" ref={stageRef}>
-          {/* SettingsPanel: settings, setField, testNotification while permission is granted */}
+          <SettingsPanel
+            settings={settings}
+            onChange={setField}
+            onFigure={(value) => setField('figure', value)}
+            onAutoWork={(on) => setField('autoWork', on)}
+            onSignalRepeat={(times) => setField('signalRepeat', times)}
+            onTestNotify={permission === 'granted' ? testNotification : undefined}
+            localizer={localizer}
+            sounds={sounds}
+            hostKind={services.hostKind}
+          />
           <LiveDial
             timer={timer}
             phase={phase}
