@@ -1,7 +1,9 @@
 // Host benchmark: start-up, memory and CPU of limberly against the bare WebKit window, with
-// WebKit's compositing on and off. Prints figures; asserts nothing.
+// WebKit's compositing on and off (limberly turns compositing off itself, so its two columns
+// should agree; the bare window shows what that choice saves). Prints figures; asserts nothing.
 //   dbus-run-session -- xvfb-run -a -s "-screen 0 1400x900x24" npx vitest run --project bench-host
-// (scripts/bench-host.sh does exactly that.) BENCH_IDLE_SECONDS sets the CPU window (default 60).
+// (scripts/bench-host.sh does exactly that.) BENCH_IDLE_SECONDS sets the CPU window (default 60),
+// BENCH_ONLY=working runs only the scenarios whose name holds that text.
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -13,6 +15,8 @@ import { treeCpuSeconds, treeRssMb } from '../support/process-tree';
 
 const bare = fileURLToPath(new URL('build/host/bare-window', repoRoot));
 const idleSeconds = Number(process.env.BENCH_IDLE_SECONDS ?? 60);
+// BENCH_ONLY=text keeps the scenarios whose name contains the text (e.g. "working").
+const only = process.env.BENCH_ONLY ?? '';
 const home = mkdtempSync(join(tmpdir(), 'limberly-bench-'));
 afterAll(() => rmSync(home, { recursive: true, force: true }));
 
@@ -29,9 +33,11 @@ async function measure(binary: string | undefined, env: Record<string, string>, 
   const starts: number[] = [];
   let rssMb = 0;
   let cpuSecondsPerMinute = 0;
+  // Each scenario starts from empty storage, so a phase stored by the one before cannot leak in.
+  const data = mkdtempSync(join(home, 'data-'));
   for (let run = 0; run < 3; run++) {
     const spawnedAt = Date.now();
-    const host = await startHost({ XDG_DATA_HOME: join(home, 'data'), XDG_CACHE_HOME: join(home, 'cache'), ...env }, binary);
+    const host = await startHost({ XDG_DATA_HOME: data, XDG_CACHE_HOME: join(home, 'cache'), ...env }, binary);
     try {
       await waitForFirstPaint(host.session);
       const paint = await host.session.execute<{ origin: number; fcp: number }>(
@@ -74,9 +80,14 @@ it('prints the host figures', { timeout: 3600000 }, async () => {
     ['compositing on', {}],
     ['compositing off', { WEBKIT_DISABLE_COMPOSITING_MODE: '1' }],
   ] as const) {
-    rows.push([`bare window, ${mode}`, await measure(bare, env)]);
-    rows.push([`limberly idle, ${mode}`, await measure(undefined, env)]);
-    rows.push([`limberly working, ${mode}`, await measure(undefined, env, workingPhase)]);
+    const scenarios: Array<[string, string | undefined, string | undefined]> = [
+      [`bare window, ${mode}`, bare, undefined],
+      [`limberly idle, ${mode}`, undefined, undefined],
+      [`limberly working, ${mode}`, undefined, workingPhase],
+    ];
+    for (const [name, binary, setup] of scenarios) {
+      if (name.includes(only)) rows.push([name, await measure(binary, env, setup)]);
+    }
   }
   console.log(`\nhost figures (CPU over ${idleSeconds} s, all processes of the program):`);
   for (const [name, f] of rows) {

@@ -218,6 +218,9 @@ int run_shell(int& argc, char**& argv, const ShellOptions& options) {
   webkit_settings_set_media_playback_requires_user_gesture(settings, FALSE);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
   webkit_settings_set_enable_developer_extras(settings, FALSE);
+  // Measured here under software GL: with compositing the ticking working period costs about
+  // three times the CPU, and the window holds over 100 MB more (scripts/bench-host.sh).
+  webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   // A break tone must sound although nothing was pressed since the page loaded; the setting
   // above covers media elements, this policy lets an AudioContext start.
   WebKitWebsitePolicies* policies = webkit_website_policies_new_with_policies("autoplay", WEBKIT_AUTOPLAY_ALLOW, nullptr);

@@ -20,6 +20,14 @@ function drawDial(phase: Phase, progress: number) {
 }
 
 describe('TimerDial', () => {
+  it('leaves the arc alone while a long period moves it by less than a unit', () => {
+    // Two ticks (250 ms) apart in a 30-minute working period.
+    const first = drawDial('working', 600000 / 1800000).hidden;
+    cleanup();
+    const second = drawDial('working', 600250 / 1800000).hidden;
+    expect(second).toBe(first);
+  });
+
   // The hidden share of the ring: a full ring hides nothing, a used-up phase hides all of it.
   it.each<[Phase, number, number]>([
     ['working', 0, 0],
@@ -37,7 +45,7 @@ describe('TimerDial', () => {
   ])('%s at progress %d hides %d of the ring', (phase, progress, share) => {
     const { ring, arc, hidden } = drawDial(phase, progress);
     expect(ring.className).toBe(`ring ring-${phase}`);
-    expect(hidden).toBeCloseTo(C * share, 2);
+    expect(Math.abs(hidden - C * share)).toBeLessThanOrEqual(0.5); // whole units of the drawing
     expect(arc.getAttribute('stroke-dasharray')).toBe(`${C.toFixed(3)} ${C.toFixed(3)}`);
   });
 

@@ -18,6 +18,15 @@ export function dialDashOffset(phase: Phase, progress: number): number {
   return DIAL_CIRCUMFERENCE * Math.min(1, Math.max(0, progress));
 }
 
+/**
+ * The offset in whole units of the drawing (about a pixel). A 30-minute period moves the arc by
+ * a tenth of a unit per tick; passing each of those on would restart the offset's transition four
+ * times a second and keep the page repainting for the whole working period.
+ */
+export function visibleOffset(phase: Phase, progress: number): number {
+  return Math.round(dialDashOffset(phase, progress));
+}
+
 // Ids of separate render roots would collide under useId; a page-wide counter cannot.
 let dialCount = 0;
 
@@ -59,7 +68,7 @@ export function TimerDial({ phase, progress, children }: TimerDialProps) {
           stroke-linecap="round"
           stroke-dasharray={`${circumference} ${circumference}`}
           transform={`rotate(-90 ${CENTRE} ${CENTRE})`}
-          style={{ strokeDashoffset: dialDashOffset(phase, progress).toFixed(3) }}
+          style={{ strokeDashoffset: visibleOffset(phase, progress) }}
         />
       </svg>
       <div class="ring-center">{children}</div>
