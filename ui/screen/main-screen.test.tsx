@@ -27,7 +27,11 @@ interface Harness {
   stored(key: string): unknown;
 }
 
-function mount(seed: Record<string, unknown> = {}, now = MORNING): Harness {
+function mount(
+  seed: Record<string, unknown> = {},
+  now = MORNING,
+  adjust: (services: ScreenServices) => void = () => {},
+): Harness {
   const storage = new MemoryStorage(
     Object.fromEntries(Object.entries(seed).map(([key, value]) => [key, JSON.stringify(value)])),
   );
@@ -55,6 +59,7 @@ function mount(seed: Record<string, unknown> = {}, now = MORNING): Harness {
     applyTheme: (theme) => calls.push(`theme ${theme}`),
     hostKind: 'web',
   };
+  adjust(services);
   const { container } = render(<MainScreen services={services} />);
   const harness: Harness = {
     storage,
@@ -315,6 +320,49 @@ describe('series and day', () => {
     h.click(button(h, 'Dark theme'));
     expect(h.calls).toEqual(['theme auto', 'theme dark']);
     expect(h.stored(STORE_KEYS.settings)).toMatchObject({ theme: 'dark' });
+  });
+});
+
+describe('notifications and sets', () => {
+  it('starts the working period while permission is denied, and keeps the answer for the banner', async () => {
+    const h = mount({}, MORNING, (services) => {
+      services.notifications.permissionState = () => 'default';
+      services.notifications.requestPermission = () => Promise.resolve('denied');
+    });
+    h.click(button(h, 'Turn on notifications'));
+    h.click(button(h, 'Start'));
+    expect(h.stored(STORE_KEYS.timer)).toMatchObject({ phase: 'working' });
+    await act(() => Promise.resolve());
+    expect(h.container.querySelector('.notify-banner')?.textContent).toContain('blocked');
+  });
+
+  it.each([
+    { hostKind: 'desktop' as const, wait: 10000 },
+    { hostKind: 'web' as const, wait: 0 },
+  ])('shows the test notification after $wait ms in the $hostKind host', ({ hostKind, wait }) => {
+    const h = mount({}, MORNING, (services) => {
+      services.hostKind = hostKind;
+    });
+    h.click(button(h, 'Settings'));
+    h.click(button(h, 'Test notification'));
+    const tests = () => h.calls.filter((call) => call.startsWith('notify Notifications work'));
+    if (wait > 0) {
+      h.advance(wait - 1);
+      expect(tests()).toEqual([]);
+      h.advance(1);
+    }
+    expect(tests()).toEqual(['notify Notifications work / This is how Limberly will call you to move.']);
+  });
+
+  it('picks another set: its first entry not done today becomes current, and the choice is stored', () => {
+    const h = mount({
+      [STORE_KEYS.stats]: [{ exerciseId: 'squats', status: 'done', at: new Date(MORNING - 60000).toISOString() }],
+    });
+    h.click(h.container.querySelector('.select-button'));
+    h.click([...h.container.querySelectorAll('.select-option')].find((o) => o.textContent?.includes('Strength')));
+    expect(h.stored(STORE_KEYS.settings)).toMatchObject({ group: 'strength' });
+    expect(h.text('.exercise.current .exercise-name')).toBe('Desk push-ups');
+    expect(h.stored(STORE_KEYS.currentExercise)).toBe('desk_pushups');
   });
 });
 
