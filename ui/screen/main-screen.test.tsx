@@ -297,7 +297,7 @@ describe('series and day', () => {
     expect(h.container.querySelector<HTMLButtonElement>('.restart-series')!.disabled).toBe(true);
   });
 
-  it('turns the day within a minute of 04:00 while running: everything to do, first entry current', () => {
+  it.each(['the minute watch', 'a visibility change'])('turns the day at 04:00 while running, seen by %s', (trigger) => {
     const night = new Date(2026, 5, 16, 3, 59, 30).getTime();
     const h = mount(
       {
@@ -308,7 +308,15 @@ describe('series and day', () => {
     );
     expect(h.text('.exercise.current .exercise-name')).toBe('Shoulder rolls');
     h.click(h.container.querySelector('.restart-series'));
-    h.advance(60000);
+    if (trigger === 'the minute watch') {
+      h.advance(60000);
+    } else {
+      // Coming back to a window that slept: no timer has run since before the boundary.
+      h.clock.set(night + 60000);
+      act(() => {
+        document.dispatchEvent(new Event('visibilitychange'));
+      });
+    }
     expect(h.container.querySelectorAll('.exercise.done')).toHaveLength(0);
     expect(h.text('.exercise.current .exercise-name')).toBe('Neck rolls');
     expect(h.container.querySelector('.restart-confirm')).toBeNull();
