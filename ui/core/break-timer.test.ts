@@ -181,6 +181,28 @@ describe('a break cycle against the clock', () => {
     expect(clock.pending()).toEqual({ once: 0, repeating: 0 });
   });
 
+  it('stops ticking while hidden, catches up when shown, and still calls the break on time', () => {
+    const { clock, timer, calls } = setup();
+    timer.startWork();
+    let updates = 0;
+    timer.subscribe(() => updates++);
+
+    timer.setVisible(false);
+    expect(clock.pending()).toEqual({ once: 1, repeating: 0 });
+    clock.advance(60000);
+    expect(updates).toBe(0);
+
+    timer.setVisible(true);
+    expect(updates).toBe(1);
+    expect(timer.view.remainingMs).toBe(WORK - 60000);
+    expect(clock.pending()).toEqual({ once: 1, repeating: 1 });
+
+    timer.setVisible(false);
+    clock.advance(WORK);
+    expect(calls).toEqual(['break in alert']);
+    expect(timer.view.phase).toBe('alert');
+  });
+
   it('shows no time left and full progress when the clock passes the end before the wake-up', () => {
     let skew = 0;
     const { clock, timer } = setup({ skew: () => skew });

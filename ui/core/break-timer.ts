@@ -118,6 +118,7 @@ export class BreakTimer {
   private cancelTick: Cancel | undefined;
   private started = false;
   private disposed = false;
+  private visible = true;
   /** Counts record changes, so a step end can tell whether its callback already moved the cycle on. */
   private revision = 0;
   private current: TimerView;
@@ -153,6 +154,21 @@ export class BreakTimer {
     this.cancelTick?.();
     this.cancelWake = this.cancelTick = undefined;
     this.listeners = [];
+  }
+
+  /**
+   * Whether anyone can see the countdown. The 250 ms tick only serves the display, so it stops
+   * while the page is hidden (most of a working day, behind other windows) and catches up at
+   * once when it is shown again; the wake-up that ends the phase runs either way.
+   */
+  setVisible(visible: boolean): void {
+    if (visible === this.visible || this.disposed) return;
+    this.visible = visible;
+    if (visible) {
+      this.reading = this.clock.now();
+      this.publish();
+    }
+    this.restartTick();
   }
 
   /** Takes new inputs. The pending wake-up is armed again from the stored end, which never moves. */
@@ -231,7 +247,7 @@ export class BreakTimer {
   private restartTick(): void {
     this.cancelTick?.();
     this.cancelTick = undefined;
-    if (this.record.endsAt === null || this.disposed) return;
+    if (this.record.endsAt === null || this.disposed || !this.visible) return;
     this.cancelTick = this.scheduler.every(TICK_MS, () => {
       this.reading = this.clock.now();
       this.publish();

@@ -231,10 +231,15 @@ export function MainScreen({ services }: { services: ScreenServices }) {
       setRestartConfirmOpen(false);
     };
     const cancel = services.scheduler.every(DAY_WATCH_MS, check);
-    document.addEventListener('visibilitychange', check);
+    const onVisibility = () => {
+      timer.setVisible(document.visibilityState !== 'hidden');
+      check();
+    };
+    timer.setVisible(document.visibilityState !== 'hidden');
+    document.addEventListener('visibilitychange', onVisibility);
     return () => {
       cancel();
-      document.removeEventListener('visibilitychange', check);
+      document.removeEventListener('visibilitychange', onVisibility);
     };
   }, []);
 
