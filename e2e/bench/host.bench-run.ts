@@ -4,6 +4,7 @@
 //   dbus-run-session -- xvfb-run -a -s "-screen 0 1400x900x24" npx vitest run --project bench-host
 // (scripts/bench-host.sh does exactly that.) BENCH_IDLE_SECONDS sets the CPU window (default 60),
 // BENCH_ONLY=working runs only the scenarios whose name holds that text.
+import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -29,7 +30,21 @@ interface Figures {
 const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)]!;
 const wait = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
 
-async function measure(binary: string | undefined, env: Record<string, string>, setup?: string): Promise<Figures> {
+/** Unmaps every window of the process, as a window manager does when the user minimizes it. */
+function hideWindows(pid: number): void {
+  for (const id of execFileSync('xdotool', ['search', '--onlyvisible', '--pid', String(pid)], { encoding: 'utf8' })
+    .split('\n')
+    .filter(Boolean)) {
+    execFileSync('xdotool', ['windowunmap', id]);
+  }
+}
+
+async function measure(
+  binary: string | undefined,
+  env: Record<string, string>,
+  setup?: string,
+  hidden = false,
+): Promise<Figures> {
   const starts: number[] = [];
   let rssMb = 0;
   let cpuSecondsPerMinute = 0;
@@ -50,6 +65,7 @@ async function measure(binary: string | undefined, env: Record<string, string>, 
           await host.session.execute(setup);
           await waitForPage(host.session);
         }
+        if (hidden) hideWindows(host.process.pid!);
         await wait(5000); // let start-up work settle
         rssMb = treeRssMb(host.process.pid!);
         const before = treeCpuSeconds(host.process.pid!);
@@ -80,13 +96,14 @@ it('prints the host figures', { timeout: 3600000 }, async () => {
     ['compositing on', {}],
     ['compositing off', { WEBKIT_DISABLE_COMPOSITING_MODE: '1' }],
   ] as const) {
-    const scenarios: Array<[string, string | undefined, string | undefined]> = [
-      [`bare window, ${mode}`, bare, undefined],
-      [`limberly idle, ${mode}`, undefined, undefined],
-      [`limberly working, ${mode}`, undefined, workingPhase],
+    const scenarios: Array<[string, string | undefined, string | undefined, boolean]> = [
+      [`bare window, ${mode}`, bare, undefined, false],
+      [`limberly idle, ${mode}`, undefined, undefined, false],
+      [`limberly working, ${mode}`, undefined, workingPhase, false],
+      [`limberly working hidden, ${mode}`, undefined, workingPhase, true],
     ];
-    for (const [name, binary, setup] of scenarios) {
-      if (name.includes(only)) rows.push([name, await measure(binary, env, setup)]);
+    for (const [name, binary, setup, hidden] of scenarios) {
+      if (name.includes(only)) rows.push([name, await measure(binary, env, setup, hidden)]);
     }
   }
   console.log(`\nhost figures (CPU over ${idleSeconds} s, all processes of the program):`);
