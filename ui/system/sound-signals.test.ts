@@ -29,6 +29,13 @@ class RecordingAudioContext {
     return Promise.resolve();
   }
 
+  suspends = 0;
+  suspend(): Promise<void> {
+    this.suspends += 1;
+    this.state = 'suspended';
+    return Promise.resolve();
+  }
+
   createGain(): GainNode {
     const envelope: [string, number, number][] = [];
     const gain = {
@@ -231,6 +238,32 @@ describe('audio unlock', () => {
     audio.state = 'suspended';
     signals.playSignal('next');
     expect([created(), audio.resumes]).toEqual([1, 2]);
+  });
+
+  it('lets the context sleep between signals: after a counted pattern ends, after a stop, after an unlock', async () => {
+    const { audio, signals } = setUp(true);
+    signals.playSignal('break', 2);
+    expect(audio.state).toBe('running');
+    audio.render(2);
+    expect(audio.suspends).toBe(0); // tones still to come
+    audio.render(3);
+    expect([audio.state, audio.suspends]).toEqual(['suspended', 1]);
+
+    signals.playSignal('break', 0);
+    audio.render(200); // endless: keeps running across its own tones
+    expect(audio.state).toBe('running');
+    signals.stopSignal();
+    expect([audio.state, audio.suspends]).toEqual(['suspended', 2]);
+
+    const page = new EventTarget();
+    signals.listenForUnlock(page);
+    page.dispatchEvent(new Event('pointerdown'));
+    await Promise.resolve();
+    expect([audio.state, audio.suspends]).toEqual(['suspended', 3]);
+    signals.playSignal('next');
+    page.dispatchEvent(new Event('pointerdown')); // a press while a signal sounds leaves it playing
+    await Promise.resolve();
+    expect(audio.state).toBe('running');
   });
 
   it('plays nothing and throws nothing where the page has no Web Audio', () => {

@@ -31,6 +31,7 @@ export interface SignalAudioContext {
   readonly state: string;
   readonly destination: AudioNode;
   resume(): Promise<void>;
+  suspend(): Promise<void>;
   createOscillator(): OscillatorNode;
   createGain(): GainNode;
 }
@@ -69,6 +70,14 @@ export function createSoundSignals(options: SoundSignalsOptions): SoundSignals {
     audio.resume().catch(() => {});
   }
 
+  /**
+   * A running context renders silence all day long, which costs CPU in every process of the
+   * web view; between signals it sleeps. Once unlocked by a press, a page may wake it again.
+   */
+  function rest(audio: SignalAudioContext): void {
+    if (!playback && audio.state === 'running') audio.suspend().catch(() => {});
+  }
+
   function unlockAudio(): void {
     if (!context) {
       try {
@@ -77,7 +86,13 @@ export function createSoundSignals(options: SoundSignalsOptions): SoundSignals {
         context = undefined;
       }
     }
-    if (context && context.state !== 'running') resume(context);
+    const audio = context;
+    if (audio && audio.state !== 'running') {
+      audio.resume().then(
+        () => rest(audio),
+        () => {}, // refused: the next press tries again
+      );
+    }
   }
 
   function tone(audio: SignalAudioContext, into: Set<OscillatorNode>, frequency: number, at: number): void {
@@ -90,7 +105,14 @@ export function createSoundSignals(options: SoundSignalsOptions): SoundSignals {
     gain.gain.exponentialRampToValueAtTime(SILENT_GAIN, at + RELEASE_S);
     oscillator.connect(gain);
     gain.connect(audio.destination);
-    oscillator.onended = () => into.delete(oscillator);
+    oscillator.onended = () => {
+      into.delete(oscillator);
+      // The last tone of a counted pattern has ended: nothing more will sound until the next signal.
+      if (into.size === 0 && playback?.oscillators === into && !playback.refill) {
+        playback = undefined;
+        rest(audio);
+      }
+    };
     oscillator.start(at);
     oscillator.stop(at + TONE_LENGTH_S);
     into.add(oscillator);
@@ -147,6 +169,7 @@ export function createSoundSignals(options: SoundSignalsOptions): SoundSignals {
       oscillator.disconnect();
     }
     stopping.oscillators.clear();
+    if (context) rest(context);
   }
 
   function listenForUnlock(target: Pick<EventTarget, 'addEventListener' | 'removeEventListener'>): () => void {
