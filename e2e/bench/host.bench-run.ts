@@ -64,6 +64,8 @@ async function measure(
         if (setup) {
           await host.session.execute(setup);
           await waitForPage(host.session);
+          // A user has pressed something by then (Start, at least), which wakes the page's audio.
+          await host.session.execute(`window.dispatchEvent(new Event('pointerdown'))`);
         }
         if (hidden) hideWindows(host.process.pid!);
         await wait(5000); // let start-up work settle
