@@ -6,8 +6,6 @@ import { checkCatalogContent } from './catalog-content-check';
 import type { CatalogClassification, CatalogRecord } from './catalog-types';
 import type { MuscleSpec } from './muscle-spec';
 
-// Flip to true once every record carries its texts; from then on a missing text fails.
-const REQUIRE_ALL_TEXTS = true;
 
 // The classification every record must keep: number | id | areas | kinds | equipment | view |
 // type | main | extra | joints. Lists keep the order in which the record stores them.
@@ -172,7 +170,7 @@ const expected = parseTable(TABLE);
 
 describe('catalog content', () => {
   it('meets every rule', () => {
-    const problems = checkCatalogContent(catalogRecords, { expected, requireTexts: REQUIRE_ALL_TEXTS });
+    const problems = checkCatalogContent(catalogRecords, { expected });
     expect(problems.join('\n')).toBe('');
   });
 
@@ -236,7 +234,7 @@ describe('content check', () => {
   ])('reports %s', (_, spoil, message) => {
     const record = clone();
     spoil(record);
-    const problems = checkCatalogContent([record], { expected: expected.slice(0, 1), requireTexts: false });
+    const problems = checkCatalogContent([record], { expected: expected.slice(0, 1) });
     expect(problems.join('\n')).toContain(`#1 neck_rolls: ${message}`);
   });
 
@@ -244,18 +242,15 @@ describe('content check', () => {
     const second = structuredClone(catalogRecords[1]!);
     second.text!.en.aliases.push('Head rolls');
     second.text!.ru.aliases.push('круги ГОЛОВОЙ');
-    const problems = checkCatalogContent([good, second], { expected: expected.slice(0, 2), requireTexts: false });
+    const problems = checkCatalogContent([good, second], { expected: expected.slice(0, 2) });
     expect(problems).toEqual([
       '#2 shoulder_rolls: (en) “Head rolls” is already a name or alias of #1 neck_rolls',
       '#2 shoulder_rolls: (ru) “круги ГОЛОВОЙ” is already a name or alias of #1 neck_rolls',
     ]);
   });
 
-  it('asks for texts only once all of them are required', () => {
-    const bare = { ...catalogRecords[8]! };
-    delete bare.text;
-    const options = { expected: expected.slice(8, 9) };
-    expect(checkCatalogContent([bare], { ...options, requireTexts: false })).toEqual([]);
-    expect(checkCatalogContent([bare], { ...options, requireTexts: true })).toEqual(['#1 jumping_jacks: text: missing']);
+  it('reports a record without texts', () => {
+    const { text: _text, ...bare } = catalogRecords[8]!;
+    expect(checkCatalogContent([bare], { expected: expected.slice(8, 9) })).toEqual(['#1 jumping_jacks: text: missing']);
   });
 });

@@ -3,14 +3,12 @@
  * runs it over the shipped catalog, so a text writer learns which record broke which rule.
  */
 import { EQUIPMENT, EXERCISE_KINDS, BODY_AREAS } from './classification';
-import type { CatalogClassification, CatalogRecord } from './catalog-types';
+import type { CatalogClassification, CheckedRecord } from './catalog-types';
 import { BACK_MUSCLES, FRONT_MUSCLES, JOINT_IDS, type MuscleSpec } from './muscle-spec';
 
 export interface ContentCheckOptions {
   /** The classification each record must carry, in catalog order. */
   expected: readonly CatalogClassification[];
-  /** Whether a record without texts is a problem (true once every record has been written). */
-  requireTexts: boolean;
 }
 
 type Lang = 'en' | 'ru';
@@ -49,7 +47,7 @@ function stringProblem(field: string, value: unknown, lang: Lang): string | unde
   return undefined;
 }
 
-function classificationProblems(record: CatalogRecord, expected: CatalogClassification | undefined): string[] {
+function classificationProblems(record: CheckedRecord, expected: CatalogClassification | undefined): string[] {
   const problems: string[] = [];
   if (!expected) return ['not in the classification table'];
   if (record.id !== expected.id) return [`id is ${record.id}, expected ${expected.id} at this place`];
@@ -99,7 +97,7 @@ function muscleSpecProblems(spec: MuscleSpec): string[] {
   return problems;
 }
 
-function textProblems(record: CatalogRecord): string[] {
+function textProblems(record: CheckedRecord): string[] {
   const problems: string[] = [];
   const text = record.text as Record<string, Record<string, unknown>> | undefined;
   if (!text) return problems;
@@ -142,7 +140,7 @@ function textProblems(record: CatalogRecord): string[] {
 
 const label = (index: number, id: string) => `#${index + 1} ${id}`;
 
-export function checkCatalogContent(records: readonly CatalogRecord[], options: ContentCheckOptions): string[] {
+export function checkCatalogContent(records: readonly CheckedRecord[], options: ContentCheckOptions): string[] {
   const problems: string[] = [];
   const report = (index: number, id: string, list: string[]) => {
     for (const problem of list) problems.push(`${label(index, id)}: ${problem}`);
@@ -159,7 +157,7 @@ export function checkCatalogContent(records: readonly CatalogRecord[], options: 
     report(index, record.id, classificationProblems(record, options.expected[index]));
     report(index, record.id, classificationRuleProblems(record));
     if (!record.text) {
-      if (options.requireTexts) report(index, record.id, ['text: missing']);
+      report(index, record.id, ['text: missing']);
       return;
     }
     report(index, record.id, textProblems(record));

@@ -30,10 +30,13 @@ export interface CatalogClassification {
   muscles: MuscleSpec;
 }
 
-/** One file of catalog-data: classification, and both languages once the texts are written. */
+/** One file of catalog-data: classification and the texts in both languages. */
 export interface CatalogRecord extends CatalogClassification {
-  text?: Record<CatalogLanguage, CatalogText>;
+  text: Record<CatalogLanguage, CatalogText>;
 }
+
+/** What the content check reads: a record as written, which may lack its texts. */
+export type CheckedRecord = CatalogClassification & { text?: CatalogRecord['text'] };
 
 export interface CatalogExercise extends CatalogClassification {
   text: Record<CatalogLanguage, CatalogText>;

@@ -9,7 +9,6 @@ import {
   legacyIconMuscles,
   namesOf,
 } from './catalog';
-import { catalogRecords } from './catalog-data';
 
 const neckRolls = catalogExercise('neck_rolls')!;
 
@@ -47,13 +46,6 @@ describe('catalog lookups', () => {
     ['   ', undefined],
   ])('finds %j as %s', (name, id) => {
     expect(findCatalogExerciseByName(name)?.id).toBe(id);
-  });
-
-  const unwritten = catalogRecords.find((record) => !record.text);
-  it.runIf(unwritten)('names a record whose texts are not written yet by its id in words', () => {
-    const words = unwritten!.id.replace(/_/g, ' ');
-    expect(catalogExercise(unwritten!.id)!.text.ru.name.toLowerCase()).toBe(words);
-    expect(findCatalogExerciseByName(words)?.id).toBe(unwritten!.id);
   });
 
   it('lists a name with its aliases, or the name alone', () => {

@@ -1,36 +1,13 @@
 import { catalogRecords } from './catalog-data';
-import type { CatalogExercise, CatalogLanguage, CatalogRecord, CatalogText, ExerciseText } from './catalog-types';
+import type { CatalogExercise, CatalogLanguage, CatalogText, ExerciseText } from './catalog-types';
 import { plainFigureSpec, type MuscleSpec } from './muscle-spec';
 
 export type { CatalogExercise, CatalogLanguage, CatalogRecord, CatalogText, ExerciseText } from './catalog-types';
 export { CATALOG_LANGUAGES } from './catalog-types';
 export { plainFigureSpec };
 
-/**
- * Until a record's texts are written it still needs a name to show and to be found by: the
- * id in words ("jumping_jacks" reads "Jumping jacks"), the same in both languages.
- */
-function interimText(id: string): CatalogText {
-  const words = id.replace(/_/g, ' ');
-  return {
-    name: words.charAt(0).toUpperCase() + words.slice(1),
-    aliases: [],
-    short: '',
-    setup: '',
-    steps: [],
-    breathing: '',
-    mistakes: [],
-  };
-}
-
-function toExercise(record: CatalogRecord): CatalogExercise {
-  if (record.text) return record as CatalogExercise;
-  const text = interimText(record.id);
-  return { ...record, text: { en: text, ru: text } };
-}
-
 /** Every catalog exercise, in catalog order. */
-export const catalogExercises: readonly CatalogExercise[] = catalogRecords.map(toExercise);
+export const catalogExercises: readonly CatalogExercise[] = catalogRecords;
 
 const byId = new Map<string, CatalogExercise>(catalogExercises.map((exercise) => [exercise.id, exercise]));
 const musclesById = new Map<string, MuscleSpec>(catalogExercises.map((exercise) => [exercise.id, exercise.muscles]));
