@@ -227,8 +227,10 @@ int run_shell(int& argc, char**& argv, const ShellOptions& options) {
 
   // The bridge: one global defined before any page script runs, in the top frame only.
   const std::string icon_png = embedded_icon_png();
-  LinuxHostServices services(original_args, icon_png);
-  Bridge bridge{nullptr, make_bridge_token(), &services};
+  // Lives until the process ends: a permission read still running on its worker thread when the
+  // window closes must not find the services gone.
+  auto* services = new LinuxHostServices(original_args, icon_png);
+  Bridge bridge{nullptr, make_bridge_token(), services};
   WebKitUserContentManager* content = webkit_user_content_manager_new();
   WebKitUserScript* script =
       webkit_user_script_new(bridge_script(bridge.token).c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
