@@ -9,23 +9,13 @@
 // forced style and layout pass (layout). The ticks run in real time (the page clock of the
 // tests would stand still under performance.now()).
 import type { Page } from 'playwright-core';
-import { afterAll, beforeAll, it } from 'vitest';
-import { launchChromium } from '../support/chromium';
-import { serveBuiltUi } from '../support/static-server';
+import { it } from 'vitest';
+import { builtUiInChromium } from '../support/built-ui';
 
 const ticks = Number(process.env.BENCH_TICKS ?? 240);
 const loads = Number(process.env.BENCH_LOADS ?? 20);
 
-let browser: Awaited<ReturnType<typeof launchChromium>>;
-let server: Awaited<ReturnType<typeof serveBuiltUi>>;
-beforeAll(async () => {
-  server = await serveBuiltUi();
-  browser = await launchChromium();
-});
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const ui = builtUiInChromium();
 
 function stats(values: number[]): string {
   const sorted = [...values].sort((a, b) => a - b);
@@ -61,10 +51,10 @@ function timeTicks() {
 it(
   'one 250 ms tick while working',
   async () => {
-    const context = await browser.newContext({ viewport: { width: 1200, height: 800 } });
+    const context = await ui.browser.newContext({ viewport: { width: 1200, height: 800 } });
     const page: Page = await context.newPage();
     await page.addInitScript(timeTicks);
-    await page.goto(server.url);
+    await page.goto(ui.url);
     await page.getByRole('button', { name: 'Start', exact: true }).click();
     // Real time: the ticks run at their own pace, with the browser painting between them as it
     // does for the user. The first ticks compile and settle and are left out.
@@ -87,7 +77,7 @@ it(
     const paint: number[] = [];
     const frame: number[] = [];
     for (let i = 0; i < loads; i++) {
-      const context = await browser.newContext({ viewport: { width: 1200, height: 800 } });
+      const context = await ui.browser.newContext({ viewport: { width: 1200, height: 800 } });
       const page = await context.newPage();
       await page.addInitScript(() => {
         // The first animation frame after the stage exists: the frame that shows the main screen.
@@ -100,7 +90,7 @@ it(
         };
         requestAnimationFrame(look);
       });
-      await page.goto(server.url);
+      await page.goto(ui.url);
       await page.waitForFunction(
         () =>
           (window as unknown as { __firstFrame?: number }).__firstFrame !== undefined &&

@@ -4,11 +4,10 @@
 import { mkdirSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
-import type { Browser, Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { launchChromium } from '../support/chromium';
+import type { Page } from 'playwright-core';
+import { beforeAll, describe, expect, it } from 'vitest';
 import { artifactsDir } from '../support/ports';
-import { serveBuiltUi } from '../support/static-server';
+import { builtUiInChromium } from '../support/built-ui';
 
 const MINUTE = 60000;
 // Monday 15 June 2026, 10:00 in Berlin.
@@ -16,17 +15,9 @@ const MORNING = Date.UTC(2026, 5, 15, 8, 0);
 const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 const shotsDir = artifactsDir('browser');
 
-let browser: Browser;
-let server: Awaited<ReturnType<typeof serveBuiltUi>>;
-
-beforeAll(async () => {
-  server = await serveBuiltUi();
-  browser = await launchChromium();
+const ui = builtUiInChromium();
+beforeAll(() => {
   mkdirSync(shotsDir, { recursive: true });
-});
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
 });
 
 /** Records what the page asks of notifications and audio; permission is granted. */
@@ -70,7 +61,7 @@ async function open(
     colorScheme?: 'light' | 'dark';
   } = {},
 ): Promise<Opened> {
-  const context = await browser.newContext({
+  const context = await ui.browser.newContext({
     viewport: options.viewport ?? { width: 1200, height: 800 },
     colorScheme: options.colorScheme ?? 'light',
     timezoneId: 'Europe/Berlin',
@@ -94,7 +85,7 @@ async function open(
       for (const [key, value] of Object.entries(seed)) localStorage.setItem(key, JSON.stringify(value));
     }, options.seed);
   }
-  await page.goto(server.url);
+  await page.goto(ui.url);
   await page.locator('.stage .ring').waitFor();
   return { page, errors, close: () => context.close() };
 }

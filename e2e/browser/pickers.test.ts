@@ -1,28 +1,19 @@
 // The set picker and the settings panel in Chromium, driven by keyboard alone and by mouse.
 import { mkdirSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
-import type { Browser, Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { launchChromium } from '../support/chromium';
+import type { Page } from 'playwright-core';
+import { beforeAll, describe, expect, it } from 'vitest';
 import { artifactsDir } from '../support/ports';
-import { serveBuiltUi } from '../support/static-server';
+import { builtUiInChromium } from '../support/built-ui';
 
-let browser: Browser;
-let server: Awaited<ReturnType<typeof serveBuiltUi>>;
-
-beforeAll(async () => {
-  server = await serveBuiltUi();
-  browser = await launchChromium();
+const ui = builtUiInChromium();
+beforeAll(() => {
   mkdirSync(artifactsDir('browser'), { recursive: true });
-});
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
 });
 
 async function openPage(width = 1200, theme: 'light' | 'dark' = 'light'): Promise<Page> {
-  const page = await browser.newPage({ viewport: { width, height: 800 }, colorScheme: theme });
-  await page.goto(server.url);
+  const page = await ui.browser.newPage({ viewport: { width, height: 800 }, colorScheme: theme });
+  await page.goto(ui.url);
   await page.locator('.select-button').waitFor();
   return page;
 }
