@@ -346,8 +346,8 @@ describe('restoring at start', () => {
 describe('sleep and clock changes', () => {
   const HOUR = 3600000;
   const phases = {
-    working: { begin: (timer: BreakTimer) => timer.startWork(), calls: ['break in alert'], after: records.alert },
-    snoozed: { begin: (timer: BreakTimer) => timer.snooze(60000), calls: ['break in alert'], after: records.alert },
+    working: { begin: (timer: BreakTimer) => timer.startWork(), calls: ['break in alert'], after: records.alert! },
+    snoozed: { begin: (timer: BreakTimer) => timer.snooze(60000), calls: ['break in alert'], after: records.alert! },
     exercising: { begin: (timer: BreakTimer) => timer.go(), calls: ['end 0 false'], after: { phase: 'exercising', step: 1 } },
   };
   const rows = (['working', 'snoozed', 'exercising'] as const).flatMap((phase) =>
