@@ -323,6 +323,32 @@ describe('series and day', () => {
     expect(h.stored(STORE_KEYS.currentExercise)).toBe('neck_rolls');
   });
 
+  it('keeps the day through a break of three steps that 04:00 passes, and turns it when the break ends', () => {
+    const night = new Date(2026, 5, 16, 3, 59, 30).getTime();
+    const h = mount(
+      {
+        [STORE_KEYS.settings]: { group: 'back_day', exerciseMinutes: 3 },
+        [STORE_KEYS.timer]: { phase: 'exercising', endsAt: night + 20000, durationMs: 60000, step: 0 },
+      },
+      night,
+    );
+    const shown = () => h.text('.exercise-block.active .exercise.current .exercise-name');
+    const names: Array<string | undefined> = [shown()];
+    h.advance(20000);
+    names.push(shown());
+    // 04:00:30: the minute watch sees the new day in the middle of the break.
+    h.advance(60000);
+    names.push(shown());
+    h.advance(60000);
+    expect(names).toEqual(['Standing back extension', 'Shoulder rolls', 'March in place']);
+    const log = h.stored(STORE_KEYS.stats) as Array<{ exerciseId: string }>;
+    expect(log.map((entry) => entry.exerciseId)).toEqual(['standing_back_extension', 'shoulder_rolls', 'march_in_place']);
+    // The break is over: the new day's list starts from the top, with the steps done after 04:00 marked.
+    expect(h.stored(STORE_KEYS.timer)).toMatchObject({ phase: 'back' });
+    expect(shown()).toBe('Standing back extension');
+    expect(h.container.querySelectorAll('.exercise.done')).toHaveLength(2);
+  });
+
   it('writes the theme through and applies it when it changes', () => {
     const h = mount();
     h.click(button(h, 'Dark theme'));
