@@ -270,6 +270,16 @@ describe('the break cycle', () => {
     expect(h.stored(STORE_KEYS.timer)).toEqual(untimed('idle'));
   });
 
+  it('calls the break as soon as the window gets the focus after a sleep past the end', () => {
+    const h = mount({ [STORE_KEYS.timer]: timed('working') });
+    h.clock.jump(3600000);
+    act(() => {
+      window.dispatchEvent(new Event('focus'));
+    });
+    expect(h.calls).toContain('play break 1');
+    expect(document.title).toBe('⏰ Time to move!');
+  });
+
   it('ends a step that ran out while the program was closed, once, with its log entry', () => {
     const h = mount({
       [STORE_KEYS.timer]: { phase: 'exercising', endsAt: MORNING - 3600000, durationMs: 120000, step: 0 },
