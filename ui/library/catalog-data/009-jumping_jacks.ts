@@ -18,7 +18,7 @@ export default {
         'Land softly on the balls of your feet with your knees slightly bent, letting your heels touch down.',
         'Jump your feet back together as your arms come down to your sides.',
         'Keep an even rhythm, your back upright and your eyes forward, for 30 to 45 seconds.',
-        'Slow down or switch to stepping out one foot at a time if you are out of breath, feel dizzy or your knees complain.',
+        'Slow down or switch to stepping out one foot at a time if you are out of breath; stop if your knees, ankles or back hurt or you feel dizzy.',
       ],
       breathing: 'Breathe rhythmically and keep a pace at which you could still say a few words.',
       mistakes: [
@@ -39,7 +39,7 @@ export default {
         'Приземляйтесь мягко, на переднюю часть стопы, колени слегка согнуты, пятки касаются пола.',
         'Следующим прыжком соберите ноги вместе и опустите руки вдоль тела.',
         'Держите ровный ритм 30–45 секунд: спина прямая, взгляд вперёд.',
-        'Если сбивается дыхание, кружится голова или беспокоят колени, снизьте темп или перейдите на шаги в стороны без прыжков.',
+        'Если сбивается дыхание, снизьте темп или перейдите на шаги в стороны без прыжков; при боли в коленях, голеностопах или спине и при головокружении остановитесь.',
       ],
       breathing: 'Дышите ритмично. Темп такой, чтобы вы могли произнести пару слов.',
       mistakes: [

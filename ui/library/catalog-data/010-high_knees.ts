@@ -18,7 +18,7 @@ export default {
         'Land softly on the ball of your foot and at once lift the left knee, swapping arms.',
         'Keep your chest up and your back straight; do not lean back to get the knees higher.',
         'Keep a quick, springy rhythm for 20 to 30 seconds.',
-        'Lower the knees or slow down if you are short of breath, dizzy, or feel pain in your knees or hips.',
+        'Lower the knees or slow down if you are short of breath; stop if your knees, hips or back hurt or you feel dizzy.',
       ],
       breathing: 'Breathe quickly and rhythmically; do not hold your breath.',
       mistakes: [
@@ -39,7 +39,7 @@ export default {
         'Мягко поставьте стопу на переднюю часть и сразу поднимите левое колено, меняя руки.',
         'Грудь раскрыта, спина прямая; не отклоняйтесь назад, чтобы поднять колени выше.',
         'Держите быстрый пружинистый ритм 20–30 секунд.',
-        'Если не хватает дыхания, кружится голова или появилась боль в коленях или тазобедренных суставах, снизьте высоту подъёма и темп.',
+        'Если не хватает дыхания, снизьте высоту подъёма и темп; при боли в коленях, тазобедренных суставах или спине и при головокружении остановитесь.',
       ],
       breathing: 'Дышите часто и ритмично, не задерживая дыхание.',
       mistakes: [

@@ -18,7 +18,7 @@ export default {
         'Land softly on your left foot with the knee bent over the toes, sweeping the right foot behind the left ankle.',
         'Swing your arms across your body for balance, like a speed skater, keeping your back flat.',
         'Hold the landing for a moment, then leap back to the right.',
-        'Do 10 to 12 leaps to each side. For a quieter version, take wide steps instead of jumping.',
+        'Do 10 to 12 leaps to each side. For a quieter version, take wide steps instead of jumping. Stop if your knees, ankles or back hurt or you feel dizzy.',
       ],
       breathing: 'Breathe out as you push off and breathe in as you land and settle.',
       mistakes: [
@@ -39,7 +39,7 @@ export default {
         'Мягко приземлитесь на левую ногу, колено согнуто над носком; правую ногу заведите за левую лодыжку.',
         'Руки маховым движением уходят поперёк корпуса, как у конькобежца, и помогают держать равновесие; спина остаётся прямой.',
         'Задержитесь в приземлении на мгновение и прыгните обратно вправо.',
-        'Сделайте по 10–12 прыжков в каждую сторону. Тише — широкими шагами вместо прыжков.',
+        'Сделайте по 10–12 прыжков в каждую сторону. Тише — широкими шагами вместо прыжков. При боли в коленях, голеностопах или спине и при головокружении остановитесь.',
       ],
       breathing: 'Выдох — на толчке, вдох — при приземлении.',
       mistakes: [

@@ -12,7 +12,7 @@ export default {
       aliases: ['Burpee', 'Squat thrusts', 'Full burpees'],
       short: 'Squat, jump or step back to a plank, do a push-up, return to the squat and jump up; 5 to 10 times.',
       setup:
-        'Stand with your feet shoulder-width apart with a body length of clear floor in front of you. Wear shoes if you can. This one is hard: start slowly and stop if you feel dizzy.',
+        'Stand with your feet shoulder-width apart with a body length of clear floor in front of you. Wear shoes if you can. This one is hard: start slowly, and stop if your back, knees or wrists hurt or you feel dizzy.',
       steps: [
         'Squat down and place your hands on the floor in front of your feet.',
         'Jump or step your feet back into a high plank, body straight, without letting your hips sag.',
@@ -33,7 +33,7 @@ export default {
       aliases: ['Берпи', 'Бурпи', 'Упор присев — упор лёжа'],
       short: 'Присед, упор лёжа, отжимание, обратно в присед и прыжок вверх — 5–10 раз.',
       setup:
-        'Встаньте, стопы на ширине плеч; впереди нужно свободное место длиной в рост. Лучше в обуви. Упражнение тяжёлое: начинайте спокойно и остановитесь, если закружится голова.',
+        'Встаньте, стопы на ширине плеч; впереди нужно свободное место длиной в рост. Лучше в обуви. Упражнение тяжёлое: начинайте спокойно; при боли в спине, коленях или запястьях и при головокружении остановитесь.',
       steps: [
         'Присядьте и поставьте ладони на пол перед стопами.',
         'Прыжком или шагами отведите ноги назад в упор лёжа; тело прямое, таз не провисает.',

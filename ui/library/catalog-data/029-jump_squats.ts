@@ -18,7 +18,7 @@ export default {
         'Drive through your whole foot and jump straight up, swinging your arms forward.',
         'Land softly on the balls of your feet, roll onto the whole foot and sink straight into the next squat, knees in line with your toes.',
         'Reset for a moment if you need to, then jump again.',
-        'Do 8 to 12 jumps. Switch to ordinary squats if your knees, ankles or back hurt on landing.',
+        'Do 8 to 12 jumps; stop if your knees, ankles or back hurt on landing or you feel dizzy, and do ordinary squats instead.',
       ],
       breathing: 'Breathe in as you squat down and breathe out as you jump.',
       mistakes: [
@@ -39,7 +39,7 @@ export default {
         'Оттолкнитесь всей стопой и выпрыгните вверх, махнув руками вперёд.',
         'Мягко приземлитесь на переднюю часть стопы, перекатитесь на всю стопу и сразу уйдите в присед; колени по линии носков.',
         'Если нужно, на мгновение выровняйтесь и прыгните снова.',
-        'Сделайте 8–12 прыжков. Если приземление отдаётся болью в коленях, голеностопах или спине, переходите на обычные приседания.',
+        'Сделайте 8–12 прыжков. При боли в коленях, голеностопах или спине и при головокружении остановитесь и переходите на обычные приседания.',
       ],
       breathing: 'Вдох — при опускании в присед, выдох — на прыжке.',
       mistakes: [

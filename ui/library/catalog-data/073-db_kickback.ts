@@ -12,13 +12,13 @@ export default {
       aliases: ['DB kickback', 'Triceps kickback', 'Bent-over dumbbell kickback'],
       short: 'Bent forward, straighten your arm back from the elbow with a dumbbell, 12 times per arm.',
       setup:
-        'Stand with your left foot forward and both knees bent. Hinge forward with a straight back and rest your left hand on your left thigh. Hold a dumbbell in your right hand, upper arm against your side and level with your back, elbow bent.',
+        'Stand, left foot forward, knees bent. Hinge forward with a straight back and rest your left hand on your left thigh. Hold a dumbbell in your right hand, upper arm against your side and level with your back, elbow bent. Start light: a dumbbell you could lift 20 times with good form.',
       steps: [
         'Keep your upper arm still and your neck in line with your back.',
         'Straighten your elbow to move the dumbbell back until your arm is straight.',
         'Squeeze the back of your arm for a second.',
         'Bend the elbow slowly to bring the dumbbell back to the start.',
-        'Do 12 repetitions, then switch arms.',
+        'Do 12 repetitions, then switch arms. Stop if your elbow, shoulder or back hurts or you feel dizzy.',
       ],
       breathing: 'Breathe out as you straighten your arm and breathe in as you bend it.',
       mistakes: [
@@ -33,13 +33,13 @@ export default {
       aliases: ['Кикбэк с гантелью', 'Отведение руки назад с гантелью', 'Разгибание на трицепс в наклоне'],
       short: 'В наклоне разгибайте руку с гантелью назад в локте — по 12 раз на каждую руку.',
       setup:
-        'Встаньте, левая нога впереди, колени согнуты. С прямой спиной наклонитесь вперёд и упритесь левой рукой в левое бедро. Гантель в правой руке: плечо прижато к боку и идёт вдоль спины, локоть согнут.',
+        'Встаньте, левая нога впереди, колени согнуты. С прямой спиной наклонитесь вперёд и упритесь левой рукой в левое бедро. Гантель в правой руке: плечо прижато к боку и идёт вдоль спины, локоть согнут. Начните с лёгкой гантели — такой, которую вы подняли бы 20 раз без потери техники.',
       steps: [
         'Плечо неподвижно, шея — продолжение спины.',
         'Разгибая локоть, отведите гантель назад до прямой руки.',
         'На секунду напрягите трицепс.',
         'Медленно согните руку и верните гантель в исходное положение.',
-        'Сделайте 12 повторов и смените руку.',
+        'Сделайте 12 повторов и смените руку. При боли в локте, плече или спине и при головокружении остановитесь.',
       ],
       breathing: 'Выдох — при разгибании руки, вдох — при сгибании.',
       mistakes: [

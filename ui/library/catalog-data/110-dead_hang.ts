@@ -18,7 +18,7 @@ export default {
         'Let your body hang long and relaxed, keeping a little tension in your shoulders so that they do not sink into your ears.',
         'Keep your legs still and your neck relaxed, looking straight ahead.',
         'Hang for 20 to 40 seconds and feel the stretch along your sides and the work in your grip.',
-        'Put your feet down before your grip gives out rather than dropping off the bar.',
+        'Put your feet down before your grip gives out rather than dropping off the bar. Stop if your shoulders hurt, your hands go numb or you feel dizzy.',
       ],
       breathing: 'Breathe slowly and deeply throughout the hang.',
       mistakes: [
@@ -39,7 +39,7 @@ export default {
         'Тело вытянуто и расслаблено, но в плечах остаётся небольшое напряжение, чтобы они не проваливались к ушам.',
         'Ноги неподвижны, шея расслаблена, взгляд вперёд.',
         'Висите 20–40 секунд: бока растягиваются, работает хват.',
-        'Встаньте на ноги до того, как хват ослабнет, а не срывайтесь с перекладины.',
+        'Встаньте на ноги до того, как хват ослабнет, а не срывайтесь с перекладины. Если заболят плечи, онемеют кисти или закружится голова, остановитесь.',
       ],
       breathing: 'Дышите медленно и глубоко всё время виса.',
       mistakes: [

@@ -18,7 +18,7 @@ export default {
         'Lift your legs in front of you, at first with your knees bent towards your chest.',
         'If you can, straighten your legs until they are level with the floor, thighs tight and toes pointed.',
         'Hold for 10 to 20 seconds with straight arms and your shoulders down.',
-        'Lower your feet under control and rest; do 3 holds.',
+        'Lower your feet under control and rest; do 3 holds. Stop if your shoulders, wrists or lower back hurt or you feel dizzy.',
       ],
       breathing: 'Breathe short and steady while you hold; do not hold your breath.',
       mistakes: [
@@ -38,7 +38,7 @@ export default {
         'Поднимите ноги перед собой — сначала согнутыми, колени к груди.',
         'Если получается, выпрямите ноги вперёд до параллели с полом: бёдра напряжены, носки вытянуты.',
         'Удерживайте положение 10–20 секунд: руки прямые, плечи опущены.',
-        'Подконтрольно опустите ноги и отдохните. Сделайте 3 подхода.',
+        'Подконтрольно опустите ноги и отдохните. Сделайте 3 подхода. При боли в плечах, запястьях или пояснице и при головокружении остановитесь.',
       ],
       breathing: 'Во время удержания дышите коротко и ровно, не задерживая дыхание.',
       mistakes: [

@@ -18,7 +18,7 @@ export default {
         'Raise your legs in front of you, straight or with bent knees, until your thighs are level with the floor or higher.',
         'Pause for a second without swinging.',
         'Lower your legs slowly until they hang straight down.',
-        'Do 8 to 12 raises; bend your knees to make it easier, and stop if your lower back hurts.',
+        'Do 8 to 12 raises; bend your knees to make it easier, and stop if your lower back or shoulders hurt or you feel dizzy.',
       ],
       breathing: 'Breathe out as you raise your legs and breathe in as you lower them.',
       mistakes: [
@@ -43,7 +43,7 @@ export default {
         'Поднимите ноги перед собой — прямые или согнутые в коленях — до параллели бёдер с полом или выше.',
         'Задержитесь на секунду, не раскачиваясь.',
         'Медленно опустите ноги до прямого виса.',
-        'Сделайте 8–12 повторений. Чтобы облегчить, сгибайте колени; при боли в пояснице остановитесь.',
+        'Сделайте 8–12 повторений. Чтобы облегчить, сгибайте колени; при боли в пояснице или плечах и при головокружении остановитесь.',
       ],
       breathing: 'Выдох — ноги поднимаются, вдох — опускаются.',
       mistakes: [

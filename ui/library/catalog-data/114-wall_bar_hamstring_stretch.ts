@@ -18,7 +18,7 @@ export default {
         'Lean forward from the hips towards the raised leg with a straight back until you feel a stretch along the back of the thigh.',
         'For more stretch in the calf, draw the toes of the raised foot towards you.',
         'Hold for 20 to 30 seconds without bouncing, then switch legs.',
-        'Do 2 rounds per leg; choose a lower rung if you feel pulling behind the knee or tingling down the leg.',
+        'Do 2 rounds per leg; choose a lower rung if you feel pulling behind the knee or tingling down the leg. Stop if your back or knee hurts or you feel dizzy.',
       ],
       breathing: 'Breathe slowly; with each breath out, let the stretch deepen a little.',
       mistakes: [
@@ -39,7 +39,7 @@ export default {
         'Наклонитесь от бёдер к поднятой ноге с прямой спиной, пока не почувствуете растяжение по задней поверхности бедра.',
         'Чтобы сильнее растянуть икру, потяните носок поднятой ноги на себя.',
         'Задержитесь на 20–30 секунд без пружинящих движений, затем смените ногу.',
-        'Сделайте по 2 подхода на каждую ногу. Если тянет под коленом или покалывает по ноге, возьмите перекладину ниже.',
+        'Сделайте по 2 подхода на каждую ногу. Если тянет под коленом или покалывает по ноге, возьмите перекладину ниже. При боли в спине или колене и при головокружении остановитесь.',
       ],
       breathing: 'Дышите медленно; на каждом выдохе позволяйте растяжке чуть углубиться.',
       mistakes: [
