@@ -12,7 +12,7 @@ export default {
       aliases: ['High knee run', 'High-knee running in place', 'Knee drives'],
       short: 'Run on the spot, driving your knees up to hip height, for 20 to 30 seconds.',
       setup:
-        'Stand tall with your feet hip-width apart and your arms bent at about 90 degrees. Wear shoes if you can. For a quieter, gentler version, march briskly with high knees instead of running.',
+        'Stand tall with your feet hip-width apart and your arms bent at about a right angle. Wear shoes if you can. For a quieter, gentler version, march briskly with high knees instead of running.',
       steps: [
         'Drive your right knee up towards hip height while your left arm swings forward.',
         'Land softly on the ball of your foot and at once lift the left knee, swapping arms.',

@@ -12,7 +12,7 @@ export default {
       aliases: ['Dead bugs', 'Dying bug', 'Supine arm and leg reach'],
       short: 'Lying on your back with arms and knees up, slowly lower the opposite arm and leg; 8 times per side.',
       setup:
-        'Lie on your back on a mat. Raise your arms straight towards the ceiling and lift your legs so that your knees are over your hips, bent at 90 degrees. Press your lower back gently into the floor.',
+        'Lie on your back on a mat. Raise your arms straight towards the ceiling and lift your legs so that your knees are over your hips, bent at a right angle. Press your lower back gently into the floor.',
       steps: [
         'Brace your abs so that your lower back stays in contact with the floor throughout.',
         'Slowly lower your right arm back over your head while you straighten your left leg towards the floor.',

@@ -10,7 +10,7 @@ export default {
     en: {
       name: 'Dumbbell floor fly',
       aliases: ['DB floor fly', 'Floor chest fly', 'Lying dumbbell fly on the floor'],
-      short: 'Lying on the floor, open your arms wide with light dumbbells and bring them together over your chest.',
+      short: 'Lying on the floor, open light dumbbells out wide and bring them together over your chest, 10 to 12 times.',
       setup:
         'Lie on your back on a mat with your knees bent and feet flat. Hold the dumbbells above your chest, palms facing each other, arms almost straight with a slight bend in the elbows. Start light: dumbbells you could lift 20 times with good form.',
       steps: [
@@ -36,7 +36,7 @@ export default {
         'Лягте на спину на коврик, колени согнуты, стопы на полу. Гантели над грудью, ладони смотрят друг на друга, руки почти прямые, локти чуть согнуты. Начните с лёгких гантелей — таких, которые вы подняли бы 20 раз без потери техники.',
       steps: [
         'Всё время держите локти чуть согнутыми, не меняя угла.',
-        'Медленно разведите руки в стороны по широкой дуге, пока плечи мягко не коснутся пола.',
+        'Медленно разведите руки в стороны по широкой дуге, пока локти мягко не коснутся пола.',
         'Почувствуйте растяжение в груди и, напрягая грудные мышцы, верните гантели вверх по той же дуге.',
         'Остановитесь, когда гантели окажутся над грудью, не стукая ими.',
         'Сделайте 10–12 повторений. Если ноют плечи, возьмите гантели полегче; при боли в плечах и при головокружении остановитесь.',

@@ -10,7 +10,7 @@ export default {
     en: {
       name: 'Dumbbell pullover',
       aliases: ['DB pullover', 'Floor pullover', 'Lying dumbbell pullover'],
-      short: 'Lying on your back, lower a dumbbell behind your head with long arms and pull it back over your chest.',
+      short: 'Lying down, lower a dumbbell behind your head with long arms and pull it back over your chest, 10 to 12 times.',
       setup:
         'Lie on your back on a mat with your knees bent and feet flat. Hold one dumbbell with both hands under its top end, arms above your chest, elbows slightly bent. Start light: a dumbbell you could lift 20 times with good form.',
       steps: [
