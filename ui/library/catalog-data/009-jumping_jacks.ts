@@ -23,7 +23,7 @@ export default {
       breathing: 'Breathe rhythmically and keep a pace at which you could still say a few words.',
       mistakes: [
         'Landing heavily on the heels with straight knees.',
-        'Letting the knees cave inwards on landing.',
+        'Letting the knees cave inwards on landing, which strains the knee ligaments.',
         'Hunching the shoulders up to the ears as the arms rise.',
         'Starting at full speed instead of building up over the first few jumps.',
       ],
@@ -44,7 +44,7 @@ export default {
       breathing: 'Дышите ритмично. Темп такой, чтобы вы могли произнести пару слов.',
       mistakes: [
         'Жёсткое приземление на пятки на прямых ногах.',
-        'Колени заваливаются внутрь при приземлении.',
+        'Колени заваливаются внутрь при приземлении — так перегружаются связки колена.',
         'Плечи поднимаются к ушам вместе с руками.',
         'Сразу максимальный темп, без плавного разгона в первых прыжках.',
       ],

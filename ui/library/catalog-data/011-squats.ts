@@ -22,7 +22,7 @@ export default {
       ],
       breathing: 'Breathe in as you lower and breathe out as you stand up.',
       mistakes: [
-        'Letting the knees cave inwards.',
+        'Letting the knees cave inwards, which strains the knee ligaments.',
         'Lifting the heels off the floor.',
         'Rounding the back or dropping the chest towards the knees.',
         'Dropping fast into the bottom and bouncing out of it.',
@@ -43,7 +43,7 @@ export default {
       ],
       breathing: 'Вдох — при опускании, выдох — при подъёме.',
       mistakes: [
-        'Колени сводятся внутрь.',
+        'Колени сводятся внутрь — так перегружаются связки колена.',
         'Пятки отрываются от пола.',
         'Спина округляется, грудь падает к коленям.',
         'Резкий провал вниз и отскок из нижней точки.',

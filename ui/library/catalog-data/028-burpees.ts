@@ -22,7 +22,7 @@ export default {
       ],
       breathing: 'Breathe out as you push up and as you jump; take a breath at the top before the next one.',
       mistakes: [
-        'Letting the hips sag and the lower back arch in the plank.',
+        'Letting the hips sag and the lower back arch in the plank, which strains the lower back.',
         'Rounding the back when squatting down and standing up.',
         'Landing stiff-legged and loudly after the jump.',
         'Hurrying so much that the technique falls apart.',
@@ -43,7 +43,7 @@ export default {
       ],
       breathing: 'Выдох — на отжимании и на прыжке; вдох — наверху, перед следующим повторением.',
       mistakes: [
-        'Таз провисает, поясница прогибается в упоре лёжа.',
+        'Таз провисает, поясница прогибается в упоре лёжа и перегружается.',
         'Спина округляется в приседе и при подъёме.',
         'Жёсткое, громкое приземление на прямые ноги.',
         'Спешка, из-за которой разваливается техника.',

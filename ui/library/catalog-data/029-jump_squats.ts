@@ -23,7 +23,7 @@ export default {
       breathing: 'Breathe in as you squat down and breathe out as you jump.',
       mistakes: [
         'Landing stiff-legged or on the heels.',
-        'Letting the knees cave inwards on landing.',
+        'Letting the knees cave inwards on landing, which strains the knee ligaments.',
         'Rounding the back at the bottom.',
         'Rushing into the next jump before the landing is under control.',
       ],
@@ -44,7 +44,7 @@ export default {
       breathing: 'Вдох — при опускании в присед, выдох — на прыжке.',
       mistakes: [
         'Приземление на прямые ноги или на пятки.',
-        'Колени заваливаются внутрь при приземлении.',
+        'Колени заваливаются внутрь при приземлении — так перегружаются связки колена.',
         'Спина округляется в нижней точке.',
         'Следующий прыжок раньше, чем приземление взято под контроль.',
       ],

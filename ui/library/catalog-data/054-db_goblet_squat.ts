@@ -24,7 +24,7 @@ export default {
       mistakes: [
         'Knees caving inwards as you stand up.',
         'Heels lifting off the floor.',
-        'Rounding the lower back at the bottom.',
+        'Rounding the lower back at the bottom, which loads the discs of the lower back.',
         'Letting the dumbbell drift away from the chest and pull the upper body forward.',
       ],
     },
@@ -45,7 +45,7 @@ export default {
       mistakes: [
         'Колени заваливаются внутрь при подъёме.',
         'Пятки отрываются от пола.',
-        'Поясница округляется в нижней точке.',
+        'Поясница округляется в нижней точке — так перегружаются межпозвоночные диски.',
         'Гантель отходит от груди и тянет корпус вперёд.',
       ],
     },

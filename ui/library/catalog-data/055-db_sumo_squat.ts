@@ -22,7 +22,7 @@ export default {
       ],
       breathing: 'Breathe in as you lower and breathe out as you stand up.',
       mistakes: [
-        'Knees falling inwards, inside the line of the toes.',
+        'Knees falling inwards, inside the line of the toes, which strains the knee ligaments.',
         'Leaning the torso forward and rounding the back.',
         'Swinging the dumbbell instead of letting it hang still.',
         'Standing so wide that the knees or groin hurt.',
@@ -43,7 +43,7 @@ export default {
       ],
       breathing: 'Вдох — на опускании, выдох — на подъёме.',
       mistakes: [
-        'Колени заваливаются внутрь, за линию носков.',
+        'Колени заваливаются внутрь, за линию носков — так перегружаются связки колена.',
         'Корпус наклоняется вперёд, спина округляется.',
         'Гантель раскачивается, а не висит неподвижно.',
         'Стойка настолько широкая, что появляется боль в коленях или паху.',

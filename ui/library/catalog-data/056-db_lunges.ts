@@ -22,7 +22,7 @@ export default {
       ],
       breathing: 'Breathe in as you step and lower, and breathe out as you push back up.',
       mistakes: [
-        'Front knee caving inwards.',
+        'Front knee caving inwards, which strains the knee ligaments.',
         'Leaning the torso forward or letting the dumbbells swing.',
         'Banging the back knee on the floor.',
         'Taking a step so short that the front heel lifts.',
@@ -43,7 +43,7 @@ export default {
       ],
       breathing: 'Вдох — на шаге и опускании, выдох — при возвращении.',
       mistakes: [
-        'Переднее колено заваливается внутрь.',
+        'Переднее колено заваливается внутрь — так перегружаются связки колена.',
         'Корпус наклоняется вперёд или гантели раскачиваются.',
         'Заднее колено ударяется об пол.',
         'Шаг слишком короткий, передняя пятка отрывается от пола.',

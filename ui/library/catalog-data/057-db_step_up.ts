@@ -23,7 +23,7 @@ export default {
       breathing: 'Breathe out as you step up and breathe in as you step down.',
       mistakes: [
         'Pushing off the bottom foot instead of driving through the top leg.',
-        'The working knee caving inwards on the way up.',
+        'The working knee caving inwards on the way up, which strains the knee ligaments.',
         'Using a chair on wheels or a surface that can tip.',
         'Dropping down from the top instead of lowering slowly.',
       ],
@@ -44,7 +44,7 @@ export default {
       breathing: 'Выдох — на подъёме, вдох — на спуске.',
       mistakes: [
         'Толчок идёт нижней ногой, а не верхней.',
-        'Колено рабочей ноги заваливается внутрь при подъёме.',
+        'Колено рабочей ноги заваливается внутрь при подъёме — так перегружаются связки колена.',
         'Опора на колёсиках или неустойчивая поверхность.',
         'Спрыгивание вниз вместо медленного спуска.',
       ],

@@ -22,7 +22,7 @@ export default {
       ],
       breathing: 'Breathe in as you hinge down and breathe out as you stand up.',
       mistakes: [
-        'Rounding the back to get the dumbbells lower.',
+        'Rounding the back to get the dumbbells lower, which strains the lower back.',
         'Bending the knees into a squat instead of pushing the hips back.',
         'Letting the dumbbells drift away from the legs.',
         'Leaning back and arching the lower back at the top.',
@@ -43,7 +43,7 @@ export default {
       ],
       breathing: 'Вдох — на наклоне, выдох — на подъёме.',
       mistakes: [
-        'Спина округляется, чтобы опустить гантели ниже.',
+        'Спина округляется, чтобы опустить гантели ниже, — так перегружается поясница.',
         'Колени сгибаются, как в приседе, а таз не уходит назад.',
         'Гантели отходят от ног.',
         'Наверху корпус отклоняется назад, поясница прогибается.',

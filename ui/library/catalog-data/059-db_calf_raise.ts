@@ -23,7 +23,7 @@ export default {
       breathing: 'Breathe out as you rise and breathe in as you lower.',
       mistakes: [
         'Bouncing at the bottom instead of lowering slowly.',
-        'Rolling the ankles outwards onto the little toes.',
+        'Rolling the ankles outwards onto the little toes, which can sprain the ankle.',
         'Leaning on the desk so hard that the arm does the work.',
         'Lifting the heels only a little.',
       ],
@@ -44,7 +44,7 @@ export default {
       breathing: 'Выдох — на подъёме, вдох — при опускании.',
       mistakes: [
         'Пружинящие движения внизу вместо медленного опускания.',
-        'Стопы заваливаются наружу, на мизинцы.',
+        'Стопы заваливаются наружу, на мизинцы — так легко подвернуть голеностоп.',
         'Опора на стол такая сильная, что работает рука, а не икры.',
         'Пятки отрываются от пола совсем немного.',
       ],

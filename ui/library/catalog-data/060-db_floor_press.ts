@@ -22,7 +22,7 @@ export default {
       ],
       breathing: 'Breathe out as you press up and breathe in as you lower.',
       mistakes: [
-        'Flaring the elbows out at right angles to the body.',
+        'Flaring the elbows out at right angles to the body, which pinches the shoulder joint.',
         'Dropping the elbows onto the floor and bouncing off it.',
         'Arching the lower back or lifting the hips.',
         'Bending the wrists back under the weight.',
@@ -43,7 +43,7 @@ export default {
       ],
       breathing: 'Выдох — на жиме, вдох — при опускании.',
       mistakes: [
-        'Локти разведены под прямым углом к корпусу.',
+        'Локти разведены под прямым углом к корпусу — так защемляется плечевой сустав.',
         'Локти падают на пол и отталкиваются от него.',
         'Поясница прогибается или таз отрывается от пола.',
         'Запястья заламываются назад под весом.',

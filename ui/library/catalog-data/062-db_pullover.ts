@@ -22,7 +22,7 @@ export default {
       ],
       breathing: 'Breathe in as the dumbbell goes back and breathe out as you pull it over your chest.',
       mistakes: [
-        'Arching the lower back off the floor as the arms go back.',
+        'Arching the lower back off the floor as the arms go back, which strains the lower back.',
         'Bending the elbows deeply, which turns the move into a triceps exercise.',
         'Letting the dumbbell drop quickly behind the head.',
         'Holding the dumbbell loosely over the face.',
@@ -43,7 +43,7 @@ export default {
       ],
       breathing: 'Вдох — когда гантель уходит за голову, выдох — когда возвращается.',
       mistakes: [
-        'Поясница отрывается от пола, когда руки уходят назад.',
+        'Поясница отрывается от пола, когда руки уходят назад, — так перегружаются межпозвоночные диски.',
         'Локти сильно сгибаются, и упражнение превращается в разгибание на трицепс.',
         'Гантель быстро падает за голову.',
         'Гантель над лицом удерживается некрепко.',

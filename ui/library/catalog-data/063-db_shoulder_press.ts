@@ -22,7 +22,7 @@ export default {
       ],
       breathing: 'Breathe out as you press up and breathe in as you lower.',
       mistakes: [
-        'Arching the lower back and leaning back to push the weight up.',
+        'Arching the lower back and leaning back to push the weight up, which strains the lower back.',
         'Pushing the head forward.',
         'Letting the elbows drift back behind the body.',
         'Dropping the dumbbells quickly to the shoulders.',
@@ -43,7 +43,7 @@ export default {
       ],
       breathing: 'Выдох — на жиме, вдох — при опускании.',
       mistakes: [
-        'Поясница прогибается, корпус отклоняется назад, чтобы дожать вес.',
+        'Поясница прогибается, корпус отклоняется назад, чтобы дожать вес, — так перегружаются межпозвоночные диски.',
         'Голова подаётся вперёд.',
         'Локти уходят назад за линию корпуса.',
         'Гантели резко падают к плечам.',

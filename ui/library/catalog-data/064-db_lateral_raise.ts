@@ -24,7 +24,7 @@ export default {
       mistakes: [
         'Swinging the weights up with the body.',
         'Shrugging the shoulders up towards the ears.',
-        'Lifting the hands above the elbows or the arms far above shoulder height.',
+        'Lifting the hands above the elbows or the arms far above shoulder height, which pinches the shoulder joint.',
         'Dropping the dumbbells quickly.',
       ],
     },
@@ -45,7 +45,7 @@ export default {
       mistakes: [
         'Гантели забрасываются вверх раскачкой корпуса.',
         'Плечи поднимаются к ушам.',
-        'Кисти выше локтей или руки поднимаются намного выше плеч.',
+        'Кисти выше локтей или руки поднимаются намного выше плеч — так защемляется плечевой сустав.',
         'Гантели резко падают вниз.',
       ],
     },

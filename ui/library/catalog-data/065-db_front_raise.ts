@@ -22,7 +22,7 @@ export default {
       ],
       breathing: 'Breathe out as you raise the weights and breathe in as you lower them.',
       mistakes: [
-        'Leaning back and swinging the weights up.',
+        'Leaning back and swinging the weights up, which strains the lower back.',
         'Shrugging the shoulders towards the ears.',
         'Locking the elbows hard.',
         'Letting the dumbbells drop quickly.',
@@ -43,7 +43,7 @@ export default {
       ],
       breathing: 'Выдох — на подъёме, вдох — при опускании.',
       mistakes: [
-        'Корпус отклоняется назад, гантели забрасываются раскачкой.',
+        'Корпус отклоняется назад, гантели забрасываются раскачкой — так перегружается поясница.',
         'Плечи поднимаются к ушам.',
         'Локти жёстко зажаты в замок.',
         'Гантели резко падают вниз.',

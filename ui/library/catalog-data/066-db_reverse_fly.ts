@@ -23,7 +23,7 @@ export default {
       ],
       breathing: 'Breathe out as you open your arms and breathe in as you lower them.',
       mistakes: [
-        'Rounding the back in the bent-over position.',
+        'Rounding the back in the bent-over position, which strains the lower back.',
         'Swinging the dumbbells up with the torso.',
         'Shrugging the shoulders towards the ears.',
         'Lifting the head to look forward, which cranks the neck.',
@@ -44,7 +44,7 @@ export default {
       ],
       breathing: 'Выдох — при разведении рук, вдох — при опускании.',
       mistakes: [
-        'Спина округляется в наклоне.',
+        'Спина округляется в наклоне — так перегружается поясница.',
         'Гантели забрасываются вверх раскачкой корпуса.',
         'Плечи поднимаются к ушам.',
         'Голова задирается, чтобы смотреть вперёд, и шея перегибается.',

@@ -22,7 +22,7 @@ export default {
       ],
       breathing: 'Breathe out as you pull and breathe in as you lower.',
       mistakes: [
-        'Rounding the back.',
+        'Rounding the back, which strains the lower back.',
         'Jerking the weights up by straightening the torso.',
         'Flaring the elbows wide and shrugging the shoulders.',
         'Pulling with the arms alone, without moving the shoulder blades.',
@@ -43,7 +43,7 @@ export default {
       ],
       breathing: 'Выдох — на тяге, вдох — при опускании.',
       mistakes: [
-        'Спина округляется.',
+        'Спина округляется — так перегружается поясница.',
         'Гантели выдёргиваются рывком за счёт разгибания корпуса.',
         'Локти широко разведены, плечи поднимаются к ушам.',
         'Тянут одни руки, лопатки не двигаются.',

@@ -23,7 +23,7 @@ export default {
       breathing: 'Breathe out as you pull and breathe in as you lower.',
       mistakes: [
         'Twisting the torso to heave the weight up.',
-        'Rounding the back or letting it sag.',
+        'Rounding the back or letting it sag, which strains the lower back.',
         'Shrugging the working shoulder towards the ear.',
         'Leaning on a chair that can roll or tip.',
       ],
@@ -44,7 +44,7 @@ export default {
       breathing: 'Выдох — на тяге, вдох — при опускании.',
       mistakes: [
         'Корпус скручивается, чтобы вырвать вес вверх.',
-        'Спина округляется или провисает.',
+        'Спина округляется или провисает — так перегружается поясница.',
         'Плечо рабочей руки поднимается к уху.',
         'Опора — стул на колёсиках или шаткая мебель.',
       ],

@@ -23,7 +23,7 @@ export default {
       ],
       breathing: 'Breathe out as you lift your shoulders and breathe in as you lower them.',
       mistakes: [
-        'Rolling the shoulders in circles under the weight.',
+        'Rolling the shoulders in circles under the weight, which strains the shoulder joints.',
         'Bending the elbows to help the lift.',
         'Pushing the head forward or dropping the chin.',
         'Bouncing through short, quick repetitions.',
@@ -44,7 +44,7 @@ export default {
       ],
       breathing: 'Выдох — на подъёме плеч, вдох — при опускании.',
       mistakes: [
-        'Плечи вращаются по кругу под весом.',
+        'Плечи вращаются по кругу под весом — это лишняя нагрузка на плечевые суставы.',
         'Локти сгибаются, помогая поднять вес.',
         'Голова подаётся вперёд или опускается подбородок.',
         'Повторения короткие и быстрые, с пружиной.',

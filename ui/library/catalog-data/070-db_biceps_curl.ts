@@ -25,7 +25,7 @@ export default {
       mistakes: [
         'Swinging the body to throw the weight up.',
         'Elbows moving forward or away from the sides.',
-        'Bending the wrists back or curling them in.',
+        'Bending the wrists back or curling them in, which strains the wrist.',
         'Lowering only halfway.',
       ],
     },
@@ -46,7 +46,7 @@ export default {
       mistakes: [
         'Корпус раскачивается, вес забрасывается рывком.',
         'Локти уходят вперёд или отходят от корпуса.',
-        'Запястья заламываются назад или подгибаются.',
+        'Запястья заламываются назад или подгибаются — так перегружаются связки запястья.',
         'Руки опускаются только до половины.',
       ],
     },

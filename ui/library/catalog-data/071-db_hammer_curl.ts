@@ -23,7 +23,7 @@ export default {
       ],
       breathing: 'Breathe out as you curl and breathe in as you lower.',
       mistakes: [
-        'Swinging the body to lift the weight.',
+        'Swinging the body to lift the weight, which strains the lower back.',
         'Turning the palms up during the curl.',
         'Letting the elbows drift forward.',
         'Letting the dumbbells drop quickly.',
@@ -44,7 +44,7 @@ export default {
       ],
       breathing: 'Выдох — на подъёме, вдох — при опускании.',
       mistakes: [
-        'Корпус раскачивается, чтобы поднять вес.',
+        'Корпус раскачивается, чтобы поднять вес, — так перегружается поясница.',
         'Ладони разворачиваются вверх во время подъёма.',
         'Локти уходят вперёд.',
         'Гантели резко падают вниз.',

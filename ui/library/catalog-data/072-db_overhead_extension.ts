@@ -28,7 +28,7 @@ export default {
       ],
       breathing: 'Breathe in as you lower the dumbbell and breathe out as you straighten your arms.',
       mistakes: [
-        'Arching the lower back and pushing the ribs forward.',
+        'Arching the lower back and pushing the ribs forward, which strains the lower back.',
         'Elbows flaring wide to the sides.',
         'Moving the upper arms instead of bending only at the elbows.',
         'Dropping the dumbbell quickly behind the head.',
@@ -53,7 +53,7 @@ export default {
       ],
       breathing: 'Вдох — при опускании гантели, выдох — при разгибании рук.',
       mistakes: [
-        'Поясница прогибается, рёбра выталкиваются вперёд.',
+        'Поясница прогибается, рёбра выталкиваются вперёд — так перегружаются межпозвоночные диски.',
         'Локти широко расходятся в стороны.',
         'Двигаются плечи, а не только локтевые суставы.',
         'Гантель резко падает за голову.',

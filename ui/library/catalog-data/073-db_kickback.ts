@@ -24,7 +24,7 @@ export default {
       mistakes: [
         'Swinging the dumbbell from the shoulder instead of moving at the elbow.',
         'Letting the upper arm drop towards the floor.',
-        'Rounding the back.',
+        'Rounding the back, which strains the lower back.',
         'Flicking the wrist at the end of the movement.',
       ],
     },
@@ -45,7 +45,7 @@ export default {
       mistakes: [
         'Гантель раскачивается движением плеча, а не локтя.',
         'Плечо опускается к полу.',
-        'Спина округляется.',
+        'Спина округляется — так перегружается поясница.',
         'Кисть подгибается в конце движения.',
       ],
     },

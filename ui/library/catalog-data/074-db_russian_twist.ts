@@ -22,7 +22,7 @@ export default {
       ],
       breathing: 'Breathe out as you turn and breathe in as you pass the centre.',
       mistakes: [
-        'Rounding the lower back and slumping.',
+        'Rounding the lower back and slumping, which strains the lower back.',
         'Swinging the arms instead of turning the shoulders.',
         'Letting the knees sway from side to side.',
         'Lifting the feet before you can keep the back straight.',
@@ -43,7 +43,7 @@ export default {
       ],
       breathing: 'Выдох — на повороте, вдох — при прохождении через центр.',
       mistakes: [
-        'Поясница округляется, корпус проседает.',
+        'Поясница округляется, корпус проседает — так перегружаются межпозвоночные диски.',
         'Двигаются только руки, а плечи не поворачиваются.',
         'Колени раскачиваются из стороны в сторону.',
         'Стопы отрываются от пола раньше, чем получается держать спину прямой.',

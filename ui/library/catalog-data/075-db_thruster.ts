@@ -24,7 +24,7 @@ export default {
       mistakes: [
         'Rounding the back or letting the chest drop in the squat.',
         'Knees caving inwards as you stand.',
-        'Arching the lower back to press the weights overhead.',
+        'Arching the lower back to press the weights overhead, which strains the lower back.',
         'Letting the dumbbells crash onto the shoulders.',
       ],
     },
@@ -45,7 +45,7 @@ export default {
       mistakes: [
         'Спина округляется или грудь падает в приседе.',
         'Колени заваливаются внутрь при подъёме.',
-        'Поясница прогибается при жиме над головой.',
+        'Поясница прогибается при жиме над головой — так перегружаются межпозвоночные диски.',
         'Гантели падают на плечи.',
       ],
     },

@@ -23,7 +23,7 @@ export default {
       breathing: 'Breathe in as the bell swings back and breathe out sharply as your hips snap forward.',
       mistakes: [
         'Squatting down instead of pushing the hips back.',
-        'Rounding the lower back at the bottom of the swing.',
+        'Rounding the lower back at the bottom of the swing, which strains the lower back.',
         'Lifting the bell with the arms and shoulders.',
         'Leaning back at the top instead of standing straight.',
       ],
@@ -44,7 +44,7 @@ export default {
       breathing: 'Вдох — когда гиря уходит назад, короткий резкий выдох — при толчке тазом.',
       mistakes: [
         'Присед вместо отведения таза назад.',
-        'Поясница округляется в нижней точке.',
+        'Поясница округляется в нижней точке — так перегружаются межпозвоночные диски.',
         'Гиря поднимается руками и плечами.',
         'Наверху корпус отклоняется назад.',
       ],

@@ -24,7 +24,7 @@ export default {
       mistakes: [
         'Knees caving inwards.',
         'Heels lifting off the floor.',
-        'Rounding the lower back at the bottom.',
+        'Rounding the lower back at the bottom, which loads the discs of the lower back.',
         'Letting the kettlebell pull the chest forward and down.',
       ],
     },
@@ -45,7 +45,7 @@ export default {
       mistakes: [
         'Колени заваливаются внутрь.',
         'Пятки отрываются от пола.',
-        'Поясница округляется в нижней точке.',
+        'Поясница округляется в нижней точке — так перегружаются межпозвоночные диски.',
         'Гиря тянет грудь вперёд и вниз.',
       ],
     },

@@ -22,7 +22,7 @@ export default {
       ],
       breathing: 'Breathe in as you step back and lower, and breathe out as you come back up.',
       mistakes: [
-        'Front knee caving inwards.',
+        'Front knee caving inwards, which strains the knee ligaments.',
         'Leaning forward and rounding the back.',
         'Dropping the back knee hard onto the floor.',
         'Stepping back onto one line, as on a tightrope, which costs balance.',
@@ -43,7 +43,7 @@ export default {
       ],
       breathing: 'Вдох — на шаге назад и опускании, выдох — при возвращении.',
       mistakes: [
-        'Переднее колено заваливается внутрь.',
+        'Переднее колено заваливается внутрь — так перегружаются связки колена.',
         'Корпус наклоняется вперёд, спина округляется.',
         'Заднее колено с размаху опускается на пол.',
         'Стопы встают на одну линию, как на канате, и теряется равновесие.',

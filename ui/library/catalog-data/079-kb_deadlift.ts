@@ -22,7 +22,7 @@ export default {
       ],
       breathing: 'Breathe in and brace before you lift, breathe out as you stand, and breathe in again as you lower.',
       mistakes: [
-        'Rounding the back to reach the bell.',
+        'Rounding the back to reach the bell, which strains the lower back.',
         'Jerking the bell off the floor with the arms.',
         'Leaning back at the top.',
         'Placing the bell in front of the feet, so that it pulls you forward.',
@@ -43,7 +43,7 @@ export default {
       ],
       breathing: 'Перед подъёмом вдохните и напрягите пресс, на подъёме выдохните, при опускании снова вдохните.',
       mistakes: [
-        'Спина округляется, чтобы дотянуться до гири.',
+        'Спина округляется, чтобы дотянуться до гири, — так перегружается поясница.',
         'Гиря срывается с пола рывком рук.',
         'Наверху корпус отклоняется назад.',
         'Гиря стоит впереди стоп и тянет вперёд.',

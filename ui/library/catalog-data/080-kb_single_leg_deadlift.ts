@@ -23,7 +23,7 @@ export default {
       breathing: 'Breathe in as you hinge down and breathe out as you stand up.',
       mistakes: [
         'Opening the hip, so that the body twists towards the raised leg.',
-        'Rounding the back to reach lower.',
+        'Rounding the back to reach lower, which strains the lower back.',
         'Locking the knee of the standing leg.',
         'Letting the kettlebell drift away from the leg.',
       ],
@@ -44,7 +44,7 @@ export default {
       breathing: 'Вдох — на наклоне, выдох — на подъёме.',
       mistakes: [
         'Таз раскрывается, и корпус разворачивается в сторону поднятой ноги.',
-        'Спина округляется, чтобы опуститься ниже.',
+        'Спина округляется, чтобы опуститься ниже, — так перегружается поясница.',
         'Колено опорной ноги зажато в замок.',
         'Гиря уходит далеко от ноги.',
       ],

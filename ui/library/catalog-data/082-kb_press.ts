@@ -22,7 +22,7 @@ export default {
       ],
       breathing: 'Breathe out as you press and breathe in as you lower.',
       mistakes: [
-        'Leaning back or to the side to finish the press.',
+        'Leaning back or to the side to finish the press, which strains the lower back.',
         'Bending the wrist back under the bell.',
         'Letting the elbow flare out wide at the start.',
         'Letting the bell drop from overhead.',
@@ -43,7 +43,7 @@ export default {
       ],
       breathing: 'Выдох — на жиме, вдох — при опускании.',
       mistakes: [
-        'Корпус отклоняется назад или в сторону, чтобы дожать гирю.',
+        'Корпус отклоняется назад или в сторону, чтобы дожать гирю, — так перегружается поясница.',
         'Запястье заламывается назад под гирей.',
         'Локоть в начале жима уходит широко в сторону.',
         'Гиря падает сверху без контроля.',

@@ -25,7 +25,7 @@ export default {
         'Letting the bell crash onto the forearm at the top.',
         'Pulling the bell up with the arm instead of driving with the hips.',
         'Leaning back or arching the lower back at the top.',
-        'Rounding the back as the bell drops between the legs.',
+        'Rounding the back as the bell drops between the legs, which strains the lower back.',
       ],
     },
     ru: {
@@ -46,7 +46,7 @@ export default {
         'Гиря наверху с ударом падает на предплечье.',
         'Гиря тянется вверх рукой, а не посылается тазом.',
         'Наверху корпус отклоняется назад, поясница прогибается.',
-        'Спина округляется, когда гиря уходит между ног.',
+        'Спина округляется, когда гиря уходит между ног, — так перегружается поясница.',
       ],
     },
   },

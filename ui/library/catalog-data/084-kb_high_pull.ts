@@ -23,7 +23,7 @@ export default {
       ],
       breathing: 'Breathe out as you stand and pull, and breathe in as you lower.',
       mistakes: [
-        'Rounding the back as you lift from the floor.',
+        'Rounding the back as you lift from the floor, which strains the lower back.',
         'Pulling with the arms before the hips have straightened.',
         'Raising the elbows above the shoulders or shrugging hard.',
         'Leaning back at the top.',
@@ -44,7 +44,7 @@ export default {
       ],
       breathing: 'Выдох — на подъёме и протяжке, вдох — при опускании.',
       mistakes: [
-        'Спина округляется при подъёме гири с пола.',
+        'Спина округляется при подъёме гири с пола — так перегружается поясница.',
         'Руки начинают тянуть раньше, чем выпрямился таз.',
         'Локти поднимаются выше плеч или плечи сильно задираются к ушам.',
         'Наверху корпус отклоняется назад.',

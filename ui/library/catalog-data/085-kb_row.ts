@@ -23,7 +23,7 @@ export default {
       breathing: 'Breathe out as you pull and breathe in as you lower.',
       mistakes: [
         'Twisting the torso to heave the bell up.',
-        'Rounding the back.',
+        'Rounding the back, which strains the lower back.',
         'Shrugging the working shoulder towards the ear.',
         'Letting the elbow flare out to the side.',
       ],
@@ -44,7 +44,7 @@ export default {
       breathing: 'Выдох — на тяге, вдох — при опускании.',
       mistakes: [
         'Корпус скручивается, чтобы вырвать гирю вверх.',
-        'Спина округляется.',
+        'Спина округляется — так перегружается поясница.',
         'Плечо рабочей руки поднимается к уху.',
         'Локоть уходит в сторону от корпуса.',
       ],

@@ -23,7 +23,7 @@ export default {
       breathing: 'Breathe evenly throughout and do not hold your breath as the bell passes behind your head.',
       mistakes: [
         'Ducking or tilting the head out of the bell’s way.',
-        'Arching the lower back as the bell passes behind the head.',
+        'Arching the lower back as the bell passes behind the head, which strains the lower back.',
         'Moving fast and letting the bell swing.',
         'Shrugging the shoulders up to the ears.',
       ],
@@ -44,7 +44,7 @@ export default {
       breathing: 'Дышите ровно, не задерживайте дыхание, когда гиря проходит за головой.',
       mistakes: [
         'Голова пригибается или наклоняется, уходя от гири.',
-        'Поясница прогибается, когда гиря проходит за головой.',
+        'Поясница прогибается, когда гиря проходит за головой, — так перегружаются межпозвоночные диски.',
         'Движение быстрое, гиря раскачивается.',
         'Плечи поднимаются к ушам.',
       ],

@@ -23,7 +23,7 @@ export default {
       breathing: 'Breathe out as you fold down and breathe in as you stand up.',
       mistakes: [
         'Letting the top arm drift forward or bend.',
-        'Rounding or twisting the back to reach lower.',
+        'Rounding or twisting the back to reach lower, which strains the lower back.',
         'Bending at the waist instead of pushing the hip out.',
         'Taking the eyes off the bell.',
       ],
@@ -44,7 +44,7 @@ export default {
       breathing: 'Выдох — на наклоне, вдох — при подъёме.',
       mistakes: [
         'Верхняя рука уходит вперёд или сгибается.',
-        'Спина округляется или скручивается, чтобы опуститься ниже.',
+        'Спина округляется или скручивается, чтобы опуститься ниже, — так перегружается поясница.',
         'Наклон идёт за счёт поясницы, а таз не отводится в сторону.',
         'Взгляд уходит с гири.',
       ],

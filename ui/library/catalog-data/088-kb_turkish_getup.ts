@@ -23,7 +23,7 @@ export default {
       breathing: 'Breathe calmly at each position before moving on to the next, and never hold your breath for long.',
       mistakes: [
         'Taking the eyes off the bell or letting the arm drift from vertical.',
-        'Bending the wrist back under the weight.',
+        'Bending the wrist back under the weight, which strains the wrist.',
         'Rushing from one position to the next.',
         'Letting the hips sag in the bridge.',
       ],
@@ -45,7 +45,7 @@ export default {
         'В каждом положении сделайте спокойный вдох и выдох, прежде чем переходить к следующему; надолго дыхание не задерживайте.',
       mistakes: [
         'Взгляд уходит с гири или рука отклоняется от вертикали.',
-        'Запястье заламывается назад под весом.',
+        'Запястье заламывается назад под весом — так перегружаются связки запястья.',
         'Переходы между положениями торопливые.',
         'Таз провисает в мосте.',
       ],

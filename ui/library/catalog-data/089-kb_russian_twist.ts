@@ -22,7 +22,7 @@ export default {
       ],
       breathing: 'Breathe out as you turn and breathe in as you come back through the centre.',
       mistakes: [
-        'Rounding the lower back and slumping.',
+        'Rounding the lower back and slumping, which strains the lower back.',
         'Banging the bell on the floor instead of touching it down.',
         'Moving only the arms while the shoulders stay square.',
         'Letting the knees fall from side to side.',
@@ -43,7 +43,7 @@ export default {
       ],
       breathing: 'Выдох — на повороте, вдох — при возвращении через центр.',
       mistakes: [
-        'Поясница округляется, корпус проседает.',
+        'Поясница округляется, корпус проседает — так перегружаются межпозвоночные диски.',
         'Гиря со стуком бьёт об пол вместо мягкого касания.',
         'Двигаются только руки, а плечи остаются на месте.',
         'Колени заваливаются из стороны в сторону.',

@@ -24,7 +24,7 @@ export default {
       mistakes: [
         'Leaning to one side or forward.',
         'Shrugging the shoulders or rounding the upper back.',
-        'Putting the bells down with a rounded back.',
+        'Putting the bells down with a rounded back, which strains the lower back.',
         'Walking fast, so that the bells swing.',
       ],
     },
@@ -45,7 +45,7 @@ export default {
       mistakes: [
         'Корпус заваливается в сторону или вперёд.',
         'Плечи поднимаются к ушам или верх спины сутулится.',
-        'Гири ставятся на пол с округлённой спиной.',
+        'Гири ставятся на пол с округлённой спиной — так перегружается поясница.',
         'Шаг быстрый, и гири раскачиваются.',
       ],
     },

@@ -23,7 +23,7 @@ export default {
       breathing: 'Breathe out as you raise your legs and breathe in as you lower them.',
       mistakes: [
         'Swinging the legs up with momentum.',
-        'Arching the lower back away from the bars as the legs go down.',
+        'Arching the lower back away from the bars as the legs go down, which strains the lower back.',
         'Dropping the legs quickly.',
         'Shrugging the shoulders up to the ears.',
       ],
@@ -48,7 +48,7 @@ export default {
       breathing: 'Выдох — ноги поднимаются, вдох — опускаются.',
       mistakes: [
         'Ноги забрасываются вверх по инерции.',
-        'Поясница отрывается от стенки и прогибается, когда ноги опускаются.',
+        'Поясница отрывается от стенки и прогибается, когда ноги опускаются, — так перегружаются межпозвоночные диски.',
         'Ноги резко падают вниз.',
         'Плечи поднимаются к ушам.',
       ],
