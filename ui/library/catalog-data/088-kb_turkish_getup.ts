@@ -20,7 +20,7 @@ export default {
         'Reverse each step slowly to lie back down, then bring the bell to your chest with both hands.',
         'Do 1 or 2 get-ups on each side; if your wrist or elbow starts to bend, your shoulder or back hurts or you feel dizzy, stop and lower the bell with both hands.',
       ],
-      breathing: 'Breathe calmly at each position before moving on to the next, and never hold your breath for long.',
+      breathing: 'Breathe calmly at each position before moving on to the next, and never hold your breath.',
       mistakes: [
         'Taking the eyes off the bell or letting the arm drift from vertical.',
         'Bending the wrist back under the weight, which strains the wrist.',
@@ -42,7 +42,7 @@ export default {
         'Сделайте 1–2 подъёма на каждую сторону. Если запястье или локоть начинают сгибаться, болят плечо или спина либо кружится голова, остановитесь и опустите гирю двумя руками.',
       ],
       breathing:
-        'В каждом положении сделайте спокойный вдох и выдох, прежде чем переходить к следующему; надолго дыхание не задерживайте.',
+        'В каждом положении сделайте спокойный вдох и выдох, прежде чем переходить к следующему; не задерживайте дыхание.',
       mistakes: [
         'Взгляд уходит с гири или рука отклоняется от вертикали.',
         'Запястье заламывается назад под весом — так перегружаются связки запястья.',
