@@ -9,7 +9,7 @@ export default {
   text: {
     en: {
       name: 'Bodyweight squats',
-      aliases: ['Squats', 'Air squats', 'Free squats'],
+      aliases: ['Squats', 'Air squats'],
       short: 'Sit your hips back and down as if onto a chair, then stand up again; 12 to 15 times.',
       setup:
         'Stand with your feet shoulder-width apart and your toes turned out slightly. Hold your arms out in front or cross them over your chest. Keep your back straight and your weight spread over the whole foot.',

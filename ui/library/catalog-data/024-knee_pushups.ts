@@ -9,7 +9,7 @@ export default {
   text: {
     en: {
       name: 'Knee push-ups',
-      aliases: ['Kneeling push-ups', 'Modified push-ups', 'Half push-ups'],
+      aliases: ['Kneeling push-ups', 'Modified push-ups'],
       short: 'With your knees on the floor, lower your chest towards the floor and push back up; 10 to 15 times.',
       setup:
         'Kneel on a mat, place your hands a little wider than your shoulders and walk them forward until your body is straight from head to knees. Cross your ankles or keep your feet on the floor.',

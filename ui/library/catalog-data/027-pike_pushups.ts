@@ -18,7 +18,7 @@ export default {
         'Bend your elbows back at about 45 degrees and lower the top of your head towards the floor a little in front of your hands.',
         'Stop a few centimetres above the floor; do not rest on your head.',
         'Press back up to straight arms, feeling your shoulders work.',
-        'Do 6 to 10 reps. Go only halfway down if your shoulders or neck feel strained, and stop if you feel dizzy or the pressure in your head is unpleasant.',
+        'Do 6 to 10 repetitions. Go only halfway down if your shoulders or neck feel strained, and stop if you feel dizzy or the pressure in your head is unpleasant.',
       ],
       breathing: 'Breathe in as you lower and breathe out as you press up; do not hold your breath while your head is down.',
       mistakes: [

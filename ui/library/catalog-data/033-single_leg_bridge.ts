@@ -18,7 +18,7 @@ export default {
         'Keep your hips level, so that the side of the raised leg does not drop.',
         'Hold for a second at the top, squeezing the glute of the working leg, without arching your lower back.',
         'Lower slowly until your hips just touch the floor.',
-        'Do 8 to 12 reps, then switch legs. If your hips tilt or your lower back takes over, go back to the two-leg bridge.',
+        'Do 8 to 12 repetitions, then switch legs. If your hips tilt or your lower back takes over, go back to the two-leg bridge.',
       ],
       breathing: 'Breathe out as you lift and breathe in as you lower.',
       mistakes: [

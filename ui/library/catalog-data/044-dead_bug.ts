@@ -18,7 +18,7 @@ export default {
         'Slowly lower your right arm back over your head while you straighten your left leg towards the floor.',
         'Stop just above the floor, or sooner if your lower back starts to lift.',
         'Bring the arm and leg back to the start and repeat with the left arm and right leg.',
-        'Do 8 reps per side. To make it easier, lower only the leg, keeping the knee bent, and tap the heel to the floor.',
+        'Do 8 repetitions per side. To make it easier, lower only the leg, keeping the knee bent, and tap the heel to the floor.',
       ],
       breathing: 'Breathe out slowly as you lower the arm and leg and breathe in as you bring them back.',
       mistakes: [

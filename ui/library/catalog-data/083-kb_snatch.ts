@@ -9,7 +9,7 @@ export default {
   text: {
     en: {
       name: 'Kettlebell snatch',
-      aliases: ['KB snatch', 'One-arm kettlebell snatch', 'Kettlebell swing to overhead'],
+      aliases: ['KB snatch', 'One-arm kettlebell snatch'],
       short: 'In one movement, swing a light kettlebell from between your legs to straight overhead, 5 per arm.',
       setup:
         'Learn the swing and the clean first and use a light kettlebell (6 to 8 kg). Clear the space around you and above you. Stand with your feet a little wider than your hips, the bell a short step ahead, and grip it in one hand with a straight back.',

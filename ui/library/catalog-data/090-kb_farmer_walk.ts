@@ -9,7 +9,7 @@ export default {
   text: {
     en: {
       name: 'Kettlebell farmer’s walk',
-      aliases: ['Farmer’s carry', 'Farmer walk', 'Kettlebell carry', 'Suitcase carry'],
+      aliases: ['Farmer’s carry', 'Farmer walk', 'Kettlebell carry'],
       short: 'Walk tall for 30 to 40 seconds with a heavy kettlebell in each hand, shoulders down and back.',
       setup:
         'Stand between two kettlebells, or beside one if that is all you have. Push your hips back and bend your knees with a straight back, grip the handles firmly and stand up tall, arms long at your sides. Start light: 8 to 12 kg in each hand is plenty for most beginners.',

@@ -17,7 +17,7 @@ export default {
         'Breathing in, tip your pelvis back and let your stomach sink towards the floor, opening your chest and looking slightly forward.',
         'Breathing out, tuck your pelvis under, round your back towards the ceiling and let your head drop between your arms.',
         'Move slowly, so that the motion rolls through the whole spine from the tailbone to the neck.',
-        'Do 8 to 10 slow rounds in a comfortable range, and stop if you feel pain.',
+        'Do 8 to 10 slow repetitions in a comfortable range, and stop if you feel pain.',
       ],
       breathing: 'Breathe in as you arch and breathe out as you round your back.',
       mistakes: [
