@@ -23,7 +23,7 @@ export default {
       breathing: 'Breathe in as you lower and breathe out as you push away.',
       mistakes: [
         'Letting the hips sag or sticking the bottom out.',
-        'Flaring the elbows straight out to the sides.',
+        'Flaring the elbows straight out to the sides, which strains the shoulder joints.',
         'Pushing the head forward towards the desk.',
         'Leaning on a desk or chair that can slide or tip.',
       ],
@@ -44,7 +44,7 @@ export default {
       breathing: 'Вдох — при опускании, выдох — когда отталкиваетесь.',
       mistakes: [
         'Таз провисает или, наоборот, отставлен назад.',
-        'Локти разведены строго в стороны.',
+        'Локти разведены строго в стороны — так перегружаются плечевые суставы.',
         'Голова тянется вперёд, к столу.',
         'Упор в неустойчивую опору, которая может сдвинуться или опрокинуться.',
       ],

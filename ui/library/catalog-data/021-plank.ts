@@ -22,7 +22,7 @@ export default {
       ],
       breathing: 'Breathe calmly and evenly throughout; do not hold your breath.',
       mistakes: [
-        'Letting the hips sag and the lower back arch.',
+        'Letting the hips sag and the lower back arch, which strains the lower back.',
         'Pushing the hips up high.',
         'Sinking between the shoulders.',
         'Holding the breath.',
@@ -43,7 +43,7 @@ export default {
       ],
       breathing: 'Дышите спокойно и ровно, не задерживая дыхание.',
       mistakes: [
-        'Таз провисает, поясница прогибается.',
+        'Таз провисает, поясница прогибается — так перегружаются межпозвоночные диски.',
         'Таз задран вверх.',
         'Корпус проваливается между плечами.',
         'Дыхание задерживается.',

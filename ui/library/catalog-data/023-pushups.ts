@@ -23,7 +23,7 @@ export default {
       breathing: 'Breathe in as you lower and breathe out as you push up.',
       mistakes: [
         'Letting the hips sag or sticking the bottom up.',
-        'Flaring the elbows straight out to the sides.',
+        'Flaring the elbows straight out to the sides, which strains the shoulder joints.',
         'Dropping the head towards the floor.',
         'Going only a short way down.',
       ],
@@ -44,7 +44,7 @@ export default {
       breathing: 'Вдох — при опускании, выдох — при подъёме.',
       mistakes: [
         'Таз провисает или задирается вверх.',
-        'Локти разведены строго в стороны.',
+        'Локти разведены строго в стороны — так перегружаются плечевые суставы.',
         'Голова опускается к полу.',
         'Неполная амплитуда — опускание лишь на несколько сантиметров.',
       ],

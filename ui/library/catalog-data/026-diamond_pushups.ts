@@ -22,7 +22,7 @@ export default {
       ],
       breathing: 'Breathe in as you lower and breathe out as you push up.',
       mistakes: [
-        'Letting the elbows flare out to the sides.',
+        'Letting the elbows flare out to the sides, which strains the elbows.',
         'Letting the hips sag or rise.',
         'Placing the hands under the face instead of under the chest.',
         'Going down only a little way.',
@@ -43,7 +43,7 @@ export default {
       ],
       breathing: 'Вдох — при опускании, выдох — при подъёме.',
       mistakes: [
-        'Локти расходятся в стороны.',
+        'Локти расходятся в стороны — так перегружаются локтевые суставы.',
         'Таз провисает или задирается.',
         'Ладони стоят под лицом, а не под грудью.',
         'Опускание лишь на несколько сантиметров.',

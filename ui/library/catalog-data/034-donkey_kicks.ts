@@ -22,7 +22,7 @@ export default {
       ],
       breathing: 'Breathe out as you lift the leg and breathe in as you lower it.',
       mistakes: [
-        'Arching the lower back to lift the leg higher.',
+        'Arching the lower back to lift the leg higher, which strains the lower back.',
         'Turning the hips open towards the lifted side.',
         'Swinging the leg with momentum.',
         'Letting the head drop or lifting it to look forward.',
@@ -43,7 +43,7 @@ export default {
       ],
       breathing: 'Выдох — на подъёме ноги, вдох — при опускании.',
       mistakes: [
-        'Поясница прогибается, чтобы поднять ногу выше.',
+        'Поясница прогибается, чтобы поднять ногу выше, — так перегружаются межпозвоночные диски.',
         'Таз разворачивается в сторону поднятой ноги.',
         'Нога идёт махом, по инерции.',
         'Голова свисает или запрокидывается, чтобы смотреть вперёд.',

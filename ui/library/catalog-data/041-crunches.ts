@@ -22,7 +22,7 @@ export default {
       ],
       breathing: 'Breathe out as you curl up and breathe in as you lower.',
       mistakes: [
-        'Pulling on the head with the hands.',
+        'Pulling on the head with the hands, which strains the neck.',
         'Tucking the chin hard into the chest.',
         'Sitting all the way up with momentum.',
         'Dropping back down quickly.',
@@ -43,7 +43,7 @@ export default {
       ],
       breathing: 'Выдох — на подъёме, вдох — при опускании.',
       mistakes: [
-        'Руки тянут голову вперёд.',
+        'Руки тянут голову вперёд — так перегружается шея.',
         'Подбородок сильно прижат к груди.',
         'Подъём рывком до сидячего положения.',
         'Резкое падение обратно на пол.',

@@ -22,7 +22,7 @@ export default {
       ],
       breathing: 'Breathe in short, calm breaths without letting your abs relax; do not hold your breath.',
       mistakes: [
-        'Letting the lower back lift off the floor.',
+        'Letting the lower back lift off the floor, which strains the lower back.',
         'Lowering the legs further than the lower back allows.',
         'Tensing the neck and tucking the chin hard into the chest.',
         'Holding the breath.',
@@ -43,7 +43,7 @@ export default {
       ],
       breathing: 'Дышите коротко и спокойно, не расслабляя живот и не задерживая дыхание.',
       mistakes: [
-        'Поясница отрывается от пола.',
+        'Поясница отрывается от пола — так перегружаются межпозвоночные диски.',
         'Ноги опущены ниже, чем позволяет поясница.',
         'Шея напряжена, подбородок сильно прижат к груди.',
         'Дыхание задерживается.',
