@@ -181,7 +181,7 @@ const BREATH_HOLD: Record<Lang, RegExp> = {
 
 const ALL_TEXT = (t: Record<string, unknown>) =>
   [t.setup, ...(t.steps as unknown[]), t.breathing, ...(t.mistakes as unknown[])].filter((s): s is string => typeof s === 'string');
-const sentences = (text: string) => text.split(/(?<=[.!?…;])\s+/);
+const sentences = (text: string) => text.split(/(?<=[.!?…;])\s+|\n/);
 const numbersIn = (text: string) => text.match(/\d+(?:[.,]\d+)?/g) ?? [];
 /** Counts and times as written, a range (“10 to 12”, “10–12”) as one count. */
 const countsIn = (text: string) =>
@@ -198,28 +198,28 @@ function coachingProblems(record: CheckedRecord): string[] {
   for (const lang of ['en', 'ru'] as const) {
     const t = text[lang];
     if (!Array.isArray(t.steps) || !Array.isArray(t.mistakes) || !Array.isArray(t.aliases)) continue;
-    const body = ALL_TEXT(t);
+    // Each rule runs once over the language's texts joined by line breaks, which no field may hold.
+    const body = ALL_TEXT(t).join('\n');
     const at = (problem: string) => problems.push(`(${lang}) ${problem}`);
-    if (loaded && !body.some((s) => sentences(s).some((one) => STOP_CUE[lang].every((re) => re.test(one))))) {
+    if (loaded && !sentences(body).some((one) => STOP_CUE[lang].every((re) => re.test(one)))) {
       at('no stop cue: one sentence must say to stop on pain and on dizziness');
     }
     if (weighted && typeof t.setup === 'string' && !LOAD_HINT[lang].test(t.setup)) {
       at('setup: no load hint; say how light to start');
     }
-    const strings = [t.name, ...t.aliases, t.short, ...body].filter((s): s is string => typeof s === 'string');
+    const short = typeof t.short === 'string' ? t.short : '';
+    const all = [t.name, ...t.aliases, short, body].join('\n');
     for (const [pattern, advice] of FORBIDDEN_PHRASES[lang]) {
-      const hit = strings.map((s) => pattern.exec(s)?.[0]).find(Boolean);
+      const hit = pattern.exec(all)?.[0];
       if (hit) at(`“${hit}”: ${advice}`);
     }
-    const hold = [t.short, t.setup, ...t.steps, t.breathing].map((s) => typeof s === 'string' && BREATH_HOLD[lang].exec(s)?.[0]).find(Boolean);
+    const hold = BREATH_HOLD[lang].exec([short, t.setup, ...t.steps, t.breathing].join('\n'))?.[0];
     if (hold) at(`“${hold}”: never ask to hold the breath`);
-    if (typeof t.short === 'string') {
-      if (/[.!?…]\s+\S/.test(t.short)) at('short: more than one sentence');
-      const stepCounts = new Set(countsIn((t.steps as string[]).join(' ')));
-      const missing = countsIn(t.short).filter((n) => !stepCounts.has(n));
-      if (missing.length) at(`short: ${missing.join(', ')} named but not in the steps`);
-    }
-    numbers[lang] = new Set([t.short, ...body].filter((s): s is string => typeof s === 'string').flatMap(numbersIn));
+    if (/[.!?…]\s+\S/.test(short)) at('short: more than one sentence');
+    const stepCounts = new Set(countsIn(t.steps.join('\n')));
+    const missing = countsIn(short).filter((n) => !stepCounts.has(n));
+    if (missing.length) at(`short: ${missing.join(', ')} named but not in the steps`);
+    numbers[lang] = new Set(numbersIn(`${short}\n${body}`));
   }
   if (numbers.en && numbers.ru) {
     const only = (a: Set<string>, b: Set<string>) => [...a].filter((n) => !b.has(n));
