@@ -12,7 +12,7 @@ export default {
       aliases: ['Squat jumps', 'Jumping squats', 'Plyo squats'],
       short: 'Squat down, jump straight up and land softly back into the squat; 8 to 12 times.',
       setup:
-        'Stand with your feet shoulder-width apart and your toes slightly out, on a floor that is not slippery. Wear shoes if you can. Do a few ordinary squats first to warm up.',
+        'Stand with your feet shoulder-width apart and your toes slightly out, on a floor that is not slippery. Wear shoes if you can. Warm up with a few ordinary squats, then start with small jumps from a shallow squat.',
       steps: [
         'Squat down to about half depth: hips back, chest up, arms swinging back.',
         'Drive through your whole foot and jump straight up, swinging your arms forward.',
@@ -33,7 +33,7 @@ export default {
       aliases: ['Прыжки из приседа', 'Выпрыгивания из приседа', 'Джамп-сквот'],
       short: 'Присядьте, выпрыгните вверх и мягко приземлитесь обратно в присед — 8–12 раз.',
       setup:
-        'Встаньте, стопы на ширине плеч, носки слегка наружу; пол не должен скользить. Лучше в обуви. Для разогрева сначала сделайте несколько обычных приседаний.',
+        'Встаньте, стопы на ширине плеч, носки слегка наружу; пол не должен скользить. Лучше в обуви. Для разогрева сделайте несколько обычных приседаний, затем начните с невысоких прыжков из неглубокого приседа.',
       steps: [
         'Присядьте примерно до половины глубины: таз назад, грудь раскрыта, руки уходят назад.',
         'Оттолкнитесь всей стопой и выпрыгните вверх, махнув руками вперёд.',

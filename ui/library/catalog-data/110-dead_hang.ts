@@ -12,7 +12,7 @@ export default {
       aliases: ['Bar hang', 'Passive hang', 'Hanging from a bar'],
       short: 'Hang from a bar with straight arms for 20 to 40 seconds, breathing slowly.',
       setup:
-        'Stand under a pull-up bar, on a sturdy step if you cannot reach it. Grip the bar with your palms facing away and your hands shoulder-width apart, thumbs wrapped around it.',
+        'Stand under a pull-up bar, on a sturdy step if you cannot reach it. Grip the bar with your palms facing away and your hands shoulder-width apart, thumbs wrapped around it. If you are new to hanging, start with short hangs or keep your toes on the step.',
       steps: [
         'Lift your feet or bend your knees so that you hang with straight arms.',
         'Let your body hang long and relaxed, keeping a little tension in your shoulders so that they do not sink into your ears.',
@@ -33,7 +33,7 @@ export default {
       aliases: ['Вис на перекладине', 'Пассивный вис', 'Вис на прямых руках'],
       short: 'Повисите на турнике на прямых руках 20–40 секунд, дыша медленно и спокойно.',
       setup:
-        'Встаньте под турником, при необходимости — на устойчивую подставку. Возьмитесь за перекладину хватом сверху на ширине плеч, обхватив её большими пальцами.',
+        'Встаньте под турником, при необходимости — на устойчивую подставку. Возьмитесь за перекладину хватом сверху на ширине плеч, обхватив её большими пальцами. Если вы только начинаете, висите недолго или оставьте носки на подставке.',
       steps: [
         'Поднимите стопы или согните колени, чтобы повиснуть на прямых руках.',
         'Тело вытянуто и расслаблено, но в плечах остаётся небольшое напряжение, чтобы они не проваливались к ушам.',
