@@ -38,13 +38,13 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
-# The long description follows the summary line; Debian wants its lines indented by one space.
+# The first line is the synopsis; CPack indents the rest as Debian wants.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "break reminder that walks you through short exercises
- Limberly counts a working period down, calls you to a break with a desktop
- notification and a short tone, and walks you through timed exercise steps
- from a catalog of 135 exercises, each drawn as a small anatomical figure.
- It keeps a log of what you did today, continues the series across breaks,
- and speaks English and Russian. Everything stays on your machine.")
+Limberly counts a working period down, calls you to a break with a desktop
+notification and a short tone, and walks you through timed exercise steps
+from a catalog of 135 exercises, each drawn as a small anatomical figure.
+It keeps a log of what you did today, continues the series across breaks,
+and speaks English and Russian. Everything stays on your machine.")
 # Notifications need a notification server; any desktop brings one.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "dbus-user-session")
 include(CPack)
