@@ -42,9 +42,10 @@ uninstall() {
     find "$data_home/icons/hicolor" -path "*/apps/$id.*" -delete 2>/dev/null || true
   fi
   if [ -L "$bindir/limberly" ] && [[ $(readlink "$bindir/limberly") == "$lib/"* ]]; then rm -f "$bindir/limberly"; fi
-  rm -rf "$lib"
+  # The web view's cache is no one's data.
+  rm -rf "$lib" "${XDG_CACHE_HOME:-$home/.cache}/limberly"
   if [ "$purge" = 1 ]; then
-    rm -rf "$data_home/limberly" "${XDG_CACHE_HOME:-$home/.cache}/limberly"
+    rm -rf "$data_home/limberly"
     echo "Limberly and its data are removed."
   else
     echo "Limberly is removed; what you did and set is kept in $data_home/limberly (--purge removes it)."
