@@ -4,13 +4,13 @@
 // test command before this tier) builds the artefacts.
 import { execFileSync, spawnSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
-import { existsSync, mkdtempSync, readFileSync, readdirSync, readlinkSync, rmSync, statSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, readlinkSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, relative } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { type RunningHost, startHost, waitForPage } from '../support/desktop-host';
-import { repoRoot } from '../support/ports';
+import { artifactsDir, repoRoot } from '../support/ports';
 
 const version = JSON.parse(readFileSync(fileURLToPath(new URL('package.json', repoRoot)), 'utf8')).version as string;
 const release = fileURLToPath(new URL('dist-release/', repoRoot));
@@ -62,10 +62,17 @@ function snapshot(root = home): Map<string, string> {
   return found;
 }
 
+/**
+ * The version the running page was served, once the page is drawn. Polled with a timer rather than
+ * animation frames: an iconified window's page may be hidden, and a hidden page gets no frames.
+ */
 async function pageVersion(host: RunningHost): Promise<string> {
-  await waitForPage(host.session);
   return host.session.executeAsync<string>(
-    `const done = arguments[0]; fetch('/version.json').then((r) => r.json()).then((v) => done(v.version));`,
+    `const done = arguments[0];
+     const check = () => document.getElementById('root')?.childElementCount
+       ? fetch('/version.json').then((r) => r.json()).then((v) => done(v.version))
+       : setTimeout(check, 50);
+     check();`,
   );
 }
 
@@ -112,7 +119,18 @@ describe('the per-user install', () => {
     expect(text).toContain(`Exec=${join(home, '.local/lib/limberly/current/bin/limberly')} --minimized\n`);
     expect(spawnSync('desktop-file-validate', [entry]).status).toBe(0);
     expect(await invoke(running, 'autostart_enabled', {})).toEqual({ ok: true, value: true });
-    expect(await invoke(running, 'set_autostart', { enabled: false })).toEqual({ ok: true, value: false });
+
+    // The settings panel shows the host's state, and its switch turns it off again.
+    const switchState = `const done = arguments[0];
+      const find = () => [...document.querySelectorAll('.settings-popover [role=switch]')]
+        .find((el) => el.closest('label')?.textContent?.includes('Start at login'));
+      const wait = (want) => { const el = find(); el && !el.disabled && (want === undefined || el.checked === want)
+        ? done(el.checked) : requestAnimationFrame(() => wait(want)); };`;
+    await running.session.execute(`document.querySelector('.timer-settings .icon-btn').click()`);
+    expect(await running.session.executeAsync<boolean>(`${switchState} wait();`)).toBe(true);
+    mkdirSync(artifactsDir('desktop'), { recursive: true });
+    writeFileSync(fileURLToPath(new URL('settings-start-at-login.png', artifactsDir('desktop'))), await running.session.screenshot());
+    expect(await running.session.executeAsync<boolean>(`${switchState} find().click(); wait(false);`)).toBe(false);
     expect(existsSync(entry)).toBe(false);
     await running.stop();
 
