@@ -88,12 +88,17 @@ if [ "$tree" != "$target" ] && ! diff -rq "$tree" "$target" >/dev/null 2>&1; the
   rm -rf "$target"
   mv "$target.partial" "$target"
 fi
+# A new link renamed over the old one: each switch is whole or not at all.
+point() {
+  ln -sfn "$2" "$lib/$1.partial"
+  mv -T "$lib/$1.partial" "$lib/$1"
+}
 previous=$(readlink "$lib/current" 2>/dev/null || true)
 if [ "$previous" != "versions/$version" ]; then
-  # A new link renamed over the old one: the switch is whole or not at all.
-  ln -sfn "versions/$version" "$lib/current.partial"
-  mv -T "$lib/current.partial" "$lib/current"
+  [ -n "$previous" ] && [ -d "$lib/$previous" ] && point previous "$previous"
+  point current "versions/$version"
 fi
+previous=$(readlink "$lib/previous" 2>/dev/null || true)
 # Keep the running version and the one before it (for a rollback); nothing older.
 for dir in "$lib/versions"/*; do
   name=versions/$(basename "$dir")

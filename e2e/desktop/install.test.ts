@@ -86,10 +86,25 @@ function invoke(host: RunningHost, cmd: string, args: unknown) {
 }
 
 describe('the per-user install', () => {
-  it('installs from the tarball, starts from ~/.local/bin, and a second install changes nothing', async () => {
+  it('installs from the tarball over an older version, starts from ~/.local/bin, and a second install changes nothing', async () => {
+    // An older version installed from its unpacked tree, by the install.sh that ships in it.
+    const old = join(home, 'old-tree');
+    mkdirSync(join(old, 'bin'), { recursive: true });
+    mkdirSync(join(old, 'share/applications'), { recursive: true });
+    mkdirSync(join(old, 'share/metainfo'), { recursive: true });
+    mkdirSync(join(old, 'share/icons/hicolor/16x16/apps'), { recursive: true });
+    writeFileSync(join(old, 'bin/limberly'), '#!/bin/sh\necho "Limberly 0.0.9"\n', { mode: 0o755 });
+    writeFileSync(join(old, `share/applications/${appId}.desktop`), '[Desktop Entry]\nExec=limberly\n');
+    writeFileSync(join(old, `share/metainfo/${appId}.metainfo.xml`), '<component/>\n');
+    writeFileSync(join(old, `share/icons/hicolor/16x16/apps/${appId}.png`), '');
+    execFileSync('cp', [installScript, join(old, 'install.sh')]);
+    execFileSync('bash', [join(old, 'install.sh')], { env: { ...process.env, ...userEnv } });
+    rmSync(old, { recursive: true });
+
     expect(install(tarball)).toContain(`Limberly ${version} is installed`);
     const lib = join(home, '.local/lib/limberly');
     expect(readlinkSync(join(lib, 'current'))).toBe(`versions/${version}`);
+    expect(readlinkSync(join(lib, 'previous'))).toBe('versions/0.0.9');
     expect(readlinkSync(join(home, '.local/bin/limberly'))).toBe(join(lib, 'current/bin/limberly'));
     const desktop = readFileSync(join(home, `.local/share/applications/${appId}.desktop`), 'utf8');
     expect(desktop).toContain(`Exec=${join(home, '.local/bin/limberly')}\n`);
