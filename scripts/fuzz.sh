@@ -7,6 +7,10 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 seconds=${1:-300}
 CXX=clang++ cmake -S host -B build/fuzz -G Ninja -DLIMBERLY_FUZZ=ON -DLIMBERLY_TESTS=OFF >/dev/null
 cmake --build build/fuzz --target fuzz-bridge fuzz-manifest
+# Commands that write the user's settings (start at login) must not reach the real ones.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
+trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
 
 # Crash inputs land in build/fuzz/ so they are kept for a look.
 run_target() {

@@ -88,7 +88,7 @@ std::optional<InstallTree> own_install_tree() {
   std::error_code error;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error) return std::nullopt;
-  return find_install_tree(self, install_root(data_directory(std::getenv("XDG_DATA_HOME"), g_get_home_dir())));
+  return find_install_tree(self, install_root(g_get_home_dir()));
 }
 
 void post_to_main(std::function<void()> work) {

@@ -2,7 +2,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "paths.hpp"
 #include "shell.hpp"
 #include "updater/install_tree.hpp"
 
@@ -11,11 +10,13 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--automation") == 0) {
       options.automation = true;
+    } else if (std::strcmp(argv[i], "--minimized") == 0) {
+      options.minimized = true;
     } else if (std::strcmp(argv[i], "--version") == 0) {
       std::printf("Limberly %s\n", LIMBERLY_VERSION);
       return 0;
     } else if (std::strcmp(argv[i], "--rollback") == 0) {
-      const auto root = limberly::install_root(limberly::data_directory(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+      const auto root = limberly::install_root(std::getenv("HOME"));
       const limberly::Outcome done = limberly::roll_back(root);
       if (!done) {
         std::fprintf(stderr, "limberly: cannot roll back: %s\n", done.reason().c_str());

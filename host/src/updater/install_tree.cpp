@@ -55,20 +55,26 @@ Outcome point_link(const fs::path& root, const std::string& name, const std::str
 
 bool is_version_name(const std::string& name) { return parse_version(name).has_value(); }
 
+// What `current` and `previous` hold for a version: a path relative to the root.
+std::string link_to(const std::string& version) { return "versions/" + version; }
+
 }  // namespace
 
-fs::path install_root(const fs::path& data_dir) { return data_dir / "app"; }
+fs::path install_root(const char* home) {
+  return fs::path(home && *home ? home : "/tmp") / ".local" / "lib" / "limberly";
+}
 
 std::optional<InstallTree> find_install_tree(const fs::path& executable, const fs::path& expected_root) {
   std::error_code error;
   if (executable.filename() != executable_name || executable.parent_path().filename() != "bin") return std::nullopt;
   const fs::path version_dir = executable.parent_path().parent_path();
-  const fs::path root = version_dir.parent_path();
+  if (version_dir.parent_path().filename() != "versions") return std::nullopt;
+  const fs::path root = version_dir.parent_path().parent_path();
   if (!is_version_name(version_dir.filename().string())) return std::nullopt;
   const fs::path expected = fs::weakly_canonical(expected_root, error);
   if (error || root != expected) return std::nullopt;
   const auto current = link_target(root / "current");
-  if (!current || *current != version_dir.filename().string()) return std::nullopt;
+  if (!current || *current != link_to(version_dir.filename().string())) return std::nullopt;
   return InstallTree{root, version_dir.filename().string()};
 }
 
@@ -94,12 +100,13 @@ Outcome install_version(const InstallTree& tree, const std::string& version, std
 
   // A directory of this name can only be left from an earlier attempt or an older rollback:
   // neither is what `current` points at, which was checked above.
-  const fs::path final_dir = tree.root / version;
+  const fs::path final_dir = tree.root / "versions" / version;
   if (fs::exists(fs::symlink_status(final_dir, error))) {
-    if (link_target(tree.root / "current") == version) return discard("version is already current: " + version);
+    if (link_target(tree.root / "current") == link_to(version)) return discard("version is already current: " + version);
     fs::remove_all(final_dir, error);
     if (error) return discard("cannot replace " + final_dir.string() + ": " + error.message());
   }
+  fs::create_directories(final_dir.parent_path(), error);
   if (::rename(staging.c_str(), final_dir.c_str()) != 0) return discard("cannot move the new version in: " + std::string(std::strerror(errno)));
   sync_directory(tree.root);
 
@@ -108,19 +115,20 @@ Outcome install_version(const InstallTree& tree, const std::string& version, std
     fs::remove_all(final_dir, ignored);
     return Failure{std::move(reason)};
   };
-  if (auto linked = point_link(tree.root, "previous", tree.running_version); !linked) return undo(linked.reason());
-  if (auto linked = point_link(tree.root, "current", version); !linked) return undo(linked.reason());
+  if (auto linked = point_link(tree.root, "previous", link_to(tree.running_version)); !linked) return undo(linked.reason());
+  if (auto linked = point_link(tree.root, "current", link_to(version)); !linked) return undo(linked.reason());
 
   // Only what a rollback could still need stays.
-  for (const auto& entry : fs::directory_iterator(tree.root, error)) {
-    const std::string name = entry.path().filename().string();
-    const bool old_version = is_version_name(name) && name != version && name != tree.running_version;
-    const bool leftover = name.starts_with(".incoming-");
-    if ((old_version || leftover) && !entry.is_symlink()) {
-      std::error_code ignored;
-      fs::remove_all(entry.path(), ignored);
+  auto prune = [&](const fs::path& dir, auto&& unwanted) {
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(dir, ignored)) {
+      const std::string name = entry.path().filename().string();
+      if (unwanted(name) && !entry.is_symlink()) fs::remove_all(entry.path(), ignored);
     }
-  }
+  };
+  prune(tree.root / "versions",
+        [&](const std::string& name) { return is_version_name(name) && name != version && name != tree.running_version; });
+  prune(tree.root, [](const std::string& name) { return name.starts_with(".incoming-"); });
   return Done{};
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The per-user install tree that updates are installed into (see README.md beside this file):
-//   <root>/<version>/bin/limberly   one directory per installed version
-//   <root>/current  -> <version>    what the launcher starts
-//   <root>/previous -> <version>    what `limberly --rollback` goes back to
+//   <root>/versions/<version>/bin/limberly   one directory per installed version
+//   <root>/current  -> versions/<version>    what the launcher starts
+//   <root>/previous -> versions/<version>    what `limberly --rollback` goes back to
 
 #include <filesystem>
 #include <optional>
@@ -16,19 +16,19 @@ namespace limberly {
 
 struct InstallTree {
   std::filesystem::path root;
-  std::string running_version;  // the name of the version directory the executable is in
+  std::string running_version;  // the name of the version directory the executable is in (under versions/)
 };
 
-// Where the per-user install tree lives: <data directory>/app.
-std::filesystem::path install_root(const std::filesystem::path& data_dir);
+// Where the per-user install tree lives: ~/.local/lib/limberly.
+std::filesystem::path install_root(const char* home);
 
-// The tree `executable` (a resolved path) belongs to, when it is <root>/<version>/bin/limberly and
-// <root>/current points at that version. Nothing for a build tree, a system package, or an old
+// The tree `executable` (a resolved path) belongs to, when it is
+// <root>/versions/<version>/bin/limberly and <root>/current points at that version. Nothing for a build tree, a system package, or an old
 // version started directly: updates come from where the program was installed.
 std::optional<InstallTree> find_install_tree(const std::filesystem::path& executable,
                                              const std::filesystem::path& expected_root);
 
-// Unpacks `package` (already verified) as <root>/<version>, then points `previous` at the running
+// Unpacks `package` (already verified) as <root>/versions/<version>, then points `previous` at the running
 // version and `current` at the new one, each link replaced by a rename so a crash at any moment
 // leaves a whole version behind `current`. Versions other than these two are removed afterwards.
 // On failure nothing but the new version's own directory was written, and that is removed.

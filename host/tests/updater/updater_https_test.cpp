@@ -156,17 +156,18 @@ class UpdaterHttps : public ::testing::Test {
   struct Tree {
     fs::path root;
     Tree() {
-      root = dir / ("home-" + std::to_string(std::random_device{}())) / "app";
+      root = dir / ("home-" + std::to_string(std::random_device{}())) / ".local/lib/limberly";
       for (const char* version : {"0.1.3", "0.1.4"}) {
-        write_file(root / version / "bin/limberly", std::string(version));
-        fs::permissions(root / version / "bin/limberly", fs::perms::owner_all);
+        write_file(root / "versions" / version / "bin/limberly", std::string(version));
+        fs::permissions(root / "versions" / version / "bin/limberly", fs::perms::owner_all);
       }
-      fs::create_directory_symlink("0.1.4", root / "current");
-      fs::create_directory_symlink("0.1.3", root / "previous");
+      fs::create_directory_symlink("versions/0.1.4", root / "current");
+      fs::create_directory_symlink("versions/0.1.3", root / "previous");
     }
     std::vector<std::string> entries() const {
       std::vector<std::string> names;
       for (const auto& e : fs::directory_iterator(root)) names.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(root / "versions")) names.push_back("versions/" + e.path().filename().string());
       std::sort(names.begin(), names.end());
       return names;
     }
@@ -228,9 +229,9 @@ TEST_F(UpdaterHttps, ANewerSignedVersionIsOfferedAndInstalled) {
 
   const Answer installed = call(updater, queue, true, offer.result["rid"].get<std::int64_t>());
   ASSERT_TRUE(installed.ok) << installed.error;
-  EXPECT_EQ(tree.link("current"), "0.1.5");
-  EXPECT_EQ(tree.link("previous"), "0.1.4");
-  EXPECT_EQ(tree.entries(), (std::vector<std::string>{"0.1.4", "0.1.5", "current", "previous"}));
+  EXPECT_EQ(tree.link("current"), "versions/0.1.5");
+  EXPECT_EQ(tree.link("previous"), "versions/0.1.4");
+  EXPECT_EQ(tree.entries(), (std::vector<std::string>{"current", "previous", "versions", "versions/0.1.4", "versions/0.1.5"}));
   EXPECT_EQ(read_file(tree.root / "current/share/limberly/notes.txt"), "0.1.5");
 }
 
@@ -303,9 +304,9 @@ TEST_F(UpdaterHttps, RefusedPackagesLeaveTheRunningVersionWhole) {
     const Answer installed = call(updater, queue, true, offer.result["rid"].get<std::int64_t>());
     EXPECT_FALSE(installed.ok) << c.what;
     EXPECT_EQ(tree.entries(), before) << c.what;
-    EXPECT_EQ(tree.link("current"), "0.1.4") << c.what;
-    EXPECT_EQ(tree.link("previous"), "0.1.3") << c.what;
-    EXPECT_EQ(read_file(tree.root / "0.1.4/bin/limberly"), "0.1.4") << c.what;
+    EXPECT_EQ(tree.link("current"), "versions/0.1.4") << c.what;
+    EXPECT_EQ(tree.link("previous"), "versions/0.1.3") << c.what;
+    EXPECT_EQ(read_file(tree.root / "versions/0.1.4/bin/limberly"), "0.1.4") << c.what;
   }
   EXPECT_FALSE(fs::exists("/tmp/limberly-owned"));
 }
