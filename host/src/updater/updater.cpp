@@ -26,7 +26,8 @@ void Updater::run(std::function<Answer()> job, Reply reply) {
 }
 
 void Updater::check(Reply reply) {
-  if (!tree_ || config_.endpoint.empty()) return reply(Answer::value(nullptr));
+  // Without a key nothing could ever be verified, so nothing is offered (and nothing is fetched).
+  if (!tree_ || config_.endpoint.empty() || config_.public_key.empty()) return reply(Answer::value(nullptr));
   const auto running = parse_version(LIMBERLY_VERSION);
   if (!running) return reply(Answer::value(nullptr));
 

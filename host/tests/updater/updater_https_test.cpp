@@ -312,3 +312,21 @@ TEST_F(UpdaterHttps, RefusedPackagesLeaveTheRunningVersionWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UpdaterHttps, WithoutABuiltInKeyOrAnInstallNothingIsOffered) {
+  const std::string endpoint = manifest("keyless", "0.1.5", origin + "/any.tar.gz", publish("keyless", good_package()));
+  Tree tree;
+  MainQueue queue;
+  UpdaterConfig keyless = config(endpoint);
+  keyless.public_key.clear();
+  Updater no_key(keyless, InstallTree{tree.root, "0.1.4"}, queue.poster());
+  const Answer a = call(no_key, queue, false);
+  EXPECT_TRUE(a.ok && a.result.is_null()) << a.error;
+  Updater not_installed(config(endpoint), std::nullopt, queue.poster());
+  const Answer b = call(not_installed, queue, false);
+  EXPECT_TRUE(b.ok && b.result.is_null()) << b.error;
+}
+
+}  // namespace
