@@ -24,7 +24,7 @@ const mine = (id: string, name: string, areas: UserExercise['areas'] = []): User
 });
 
 const own = [mine('ux_new', 'Desk stretch', ['back']), mine('ux_old', 'Приседания у стены')];
-const query = (change: Partial<Query> & { filters?: Partial<Filters> } = {}): Query => ({
+const query = (change: Partial<Omit<Query, 'filters'>> & { filters?: Partial<Filters> } = {}): Query => ({
   search: '',
   mineOnly: false,
   ...change,

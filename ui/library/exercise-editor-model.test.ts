@@ -36,7 +36,7 @@ const own: UserExercise = {
 const ownSource: ExerciseSource = { kind: 'own', exercise: own };
 const plainOwnSource: ExerciseSource = { kind: 'own', exercise: { ...own, basedOn: undefined } };
 
-const edit = (values: EditorValues, change: Partial<EditorValues> & { texts?: Partial<EditorValues['texts']> }) => ({
+const edit = (values: EditorValues, change: Partial<Omit<EditorValues, 'texts'>> & { texts?: Partial<EditorValues['texts']> }): EditorValues => ({
   ...values,
   ...change,
   texts: { ...values.texts, ...change.texts },

@@ -24,6 +24,8 @@ import {
   setPerBreak,
   type CustomSet,
 } from '../library/exercise-sets';
+import { CatalogBrowser } from '../dialogs/catalog-browser';
+import { ExerciseInfo } from '../dialogs/exercise-detail';
 import { SetPicker } from '../library/set-picker';
 import { builtInSetOptions, customSetOptions } from '../library/set-picker-model';
 import type { UserExerciseStore } from '../library/user-exercise-store';
@@ -101,6 +103,7 @@ export function MainScreen({ services }: { services: ScreenServices }) {
   const [restartConfirmOpen, setRestartConfirmOpen] = useState(false);
   const [detailId, setDetailId] = useState<string | null>(null);
   const [editor, setEditor] = useState<EditorState | null>(null);
+  const [browsing, setBrowsing] = useState(false);
   const [permission, setPermission] = useState<PermissionState>(() => notifications.permissionState());
 
   const entries = useMemo(
@@ -318,9 +321,8 @@ export function MainScreen({ services }: { services: ScreenServices }) {
   const enableNotifications = () => {
     notifications.requestPermission().then(setPermission, ignore);
   };
-  // Kept for the dialogs that attach here: the set editor and the exercise details.
+  // Kept for the dialog that attaches here: the set editor.
   void editor;
-  void detail;
 
   const { phase, step } = phaseView;
   const figure = settings.figure;
@@ -380,6 +382,9 @@ export function MainScreen({ services }: { services: ScreenServices }) {
             onConfirm={confirmRestart}
             onCancel={() => setRestartConfirmOpen(false)}
           />
+          <button type="button" class="btn btn-soft btn-block browse-catalog" aria-haspopup="dialog" onClick={() => setBrowsing(true)}>
+            {t('catalog.browse')}
+          </button>
         </aside>
         <main class="card stage" ref={stageRef}>
           <SettingsPanel
@@ -456,7 +461,25 @@ export function MainScreen({ services }: { services: ScreenServices }) {
           </div>
         </main>
       </div>
-      {/* ExerciseInfo while detail is set; SetEditor while editor is set */}
+      {detail && (
+        <ExerciseInfo
+          planned={detail}
+          figure={figure}
+          userExercises={services.userExercises}
+          localizer={localizer}
+          onClose={() => setDetailId(null)}
+        />
+      )}
+      {browsing && (
+        <CatalogBrowser
+          figure={figure}
+          localizer={localizer}
+          store={services.userExercises}
+          now={() => clock.now()}
+          onClose={() => setBrowsing(false)}
+        />
+      )}
+      {/* SetEditor while editor is set */}
     </div>
   );
 }
