@@ -237,7 +237,7 @@ export function CatalogBrowser({ figure, localizer, store, onPick, onClose, now 
         </div>
         {shown && (
           <section class="catalog-card" aria-labelledby={ids.card}>
-            <div class="catalog-card-scroll">
+            <div class="catalog-card-scroll" tabIndex={0}>
               <button type="button" class="btn btn-link catalog-back" onClick={hideCard}>
                 ‹ {t('catalog.back')}
               </button>

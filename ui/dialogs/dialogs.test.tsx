@@ -240,3 +240,28 @@ describe('ExerciseInfo', () => {
     expect(close).toHaveBeenCalledTimes(2);
   });
 });
+
+describe('a dialog opened inside another form', () => {
+  it('is no descendant of the form it was opened from, so submitting it never submits that one', () => {
+    const { store, localizer } = services();
+    const outerSubmit = vi.fn();
+    const saved = vi.fn();
+    render(
+      <form onSubmit={outerSubmit}>
+        <ExerciseEditor
+          source={{ kind: 'new', prefill: { name: 'Typed', short: '' } }}
+          figure="m"
+          localizer={localizer}
+          store={store}
+          onSaved={saved}
+          onDeleted={() => {}}
+          onClose={() => {}}
+        />
+      </form>,
+    );
+    const editor = topDialog();
+    expect(editor.closest('form')).toBeNull();
+    act(() => void fireEvent.submit(editor.querySelector('form')!));
+    expect([saved.mock.calls.length, outerSubmit.mock.calls.length]).toEqual([1, 0]);
+  });
+});
