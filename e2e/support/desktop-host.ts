@@ -19,11 +19,15 @@ export interface RunningHost {
   stop(): Promise<void>;
 }
 
-export async function startHost(env: Record<string, string>, binary = hostBinary): Promise<RunningHost> {
+export async function startHost(
+  env: Record<string, string>,
+  binary = hostBinary,
+  args: string[] = [],
+): Promise<RunningHost> {
   if (!existsSync(binary)) throw new Error(`no executable at ${binary}; build it first`);
   const inspectorPort = await freePort();
   const driverPort = await freePort();
-  const host = spawn(binary, ['--automation'], {
+  const host = spawn(binary, ['--automation', ...args], {
     env: { ...process.env, NO_AT_BRIDGE: '1', ...env, WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${inspectorPort}` },
     stdio: ['ignore', 'ignore', 'pipe'],
   });

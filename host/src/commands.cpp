@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <cstdlib>
 #include <memory>
+#include <system_error>
+
+#include "autostart.hpp"
 
 namespace limberly {
 namespace {
@@ -77,7 +81,29 @@ void restart(const json&, HostServices& services, Reply reply) {
   reply(Answer::failure("plugin:process|restart: " + services.restart()));
 }
 
-constexpr std::array<CommandSpec, 7> commands{{
+std::filesystem::path autostart_entry() {
+  return autostart_entry_path(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+}
+
+void autostart_state(const json&, HostServices&, Reply reply) {
+  reply(Answer::value(autostart_enabled(autostart_entry())));
+}
+
+void set_autostart_state(const json& args, HostServices&, Reply reply) {
+  const auto enabled = args.find("enabled");
+  if (enabled == args.end() || !enabled->is_boolean()) {
+    return reply(Answer::failure("set_autostart: argument 'enabled' must be true or false"));
+  }
+  std::error_code error;
+  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return reply(Answer::failure("set_autostart: cannot tell where the program is: " + error.message()));
+  if (auto failure = set_autostart(autostart_entry(), stable_launcher(executable), enabled->get<bool>())) {
+    return reply(Answer::failure("set_autostart: " + *failure));
+  }
+  reply(Answer::value(autostart_enabled(autostart_entry())));
+}
+
+constexpr std::array<CommandSpec, 9> commands{{
     {"show_notification", CommandThread::main, show_notification},
     {"close_notification", CommandThread::main, close_notification},
     {"notification_permission", CommandThread::worker, notification_permission},
@@ -85,11 +111,13 @@ constexpr std::array<CommandSpec, 7> commands{{
     {"plugin:notification|notify", CommandThread::main, plugin_notify},
     {"plugin:opener|open_url", CommandThread::main, open_url},
     {"plugin:process|restart", CommandThread::main, restart},
+    {"autostart_enabled", CommandThread::main, autostart_state},
+    {"set_autostart", CommandThread::main, set_autostart_state},
 }};
 
 constexpr std::array<std::string_view, 2> settings_pages{"ms-settings:", "x-apple.systempreferences:"};
 
-constexpr std::array<PermissionRule, 7> permissions{{
+constexpr std::array<PermissionRule, 9> permissions{{
     {"show_notification", {}},
     {"close_notification", {}},
     {"notification_permission", {}},
@@ -97,6 +125,8 @@ constexpr std::array<PermissionRule, 7> permissions{{
     {"plugin:notification|notify", {}},
     {"plugin:opener|open_url", settings_pages},
     {"plugin:process|restart", {}},
+    {"autostart_enabled", {}},
+    {"set_autostart", {}},
 }};
 
 // Whether the window may make this call; the error text when not.

@@ -8,6 +8,8 @@ struct ShellOptions {
   // Lets a WebDriver session (started by WebKit's driver with --automation) take over the
   // window's web view. Off unless asked for on the command line; nothing a page does turns it on.
   bool automation = false;
+  // Started at login (--minimized): the cycle runs while the window waits iconified.
+  bool minimized = false;
 };
 
 // Builds the window and runs the event loop until the window closes. Returns the process exit

@@ -274,6 +274,7 @@ int run_shell(int& argc, char**& argv, const ShellOptions& options) {
   g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
 
   webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), std::string(start_url).c_str());
+  if (options.minimized) gtk_window_iconify(GTK_WINDOW(window));
   gtk_widget_show_all(window);
   gtk_widget_grab_focus(view);
   gtk_main();
