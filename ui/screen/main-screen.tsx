@@ -26,6 +26,7 @@ import {
 } from '../library/exercise-sets';
 import { CatalogBrowser } from '../dialogs/catalog-browser';
 import { ExerciseInfo } from '../dialogs/exercise-detail';
+import { SetEditor } from '../dialogs/set-editor';
 import { SetPicker } from '../library/set-picker';
 import { builtInSetOptions, customSetOptions } from '../library/set-picker-model';
 import type { UserExerciseStore } from '../library/user-exercise-store';
@@ -321,8 +322,6 @@ export function MainScreen({ services }: { services: ScreenServices }) {
   const enableNotifications = () => {
     notifications.requestPermission().then(setPermission, ignore);
   };
-  // Kept for the dialog that attaches here: the set editor.
-  void editor;
 
   const { phase, step } = phaseView;
   const figure = settings.figure;
@@ -479,7 +478,19 @@ export function MainScreen({ services }: { services: ScreenServices }) {
           onClose={() => setBrowsing(false)}
         />
       )}
-      {/* SetEditor while editor is set */}
+      {editor && (
+        <SetEditor
+          mode={editor.mode}
+          initial={editor.initial}
+          figure={figure}
+          localizer={localizer}
+          userExercises={services.userExercises}
+          now={() => clock.now()}
+          onSave={setActions.save}
+          onDelete={editor.mode === 'edit' && editor.initial ? () => setActions.remove(editor.initial!.id) : undefined}
+          onClose={setActions.close}
+        />
+      )}
     </div>
   );
 }
