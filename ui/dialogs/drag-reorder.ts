@@ -54,7 +54,11 @@ export function useDragReorder<T extends { id: string }>(items: readonly T[], on
       centre,
     );
     if (target === index) {
-      setDragging({ id: now.id, shift: offset - now.grab - row.offsetTop });
+      // Kept within the list: a row pushed past its end would make the scrolling box taller with
+      // every auto-scroll step, and the scroll would never reach an end.
+      const shift = offset - now.grab - row.offsetTop;
+      const lowest = list.clientHeight - row.offsetHeight - row.offsetTop;
+      setDragging({ id: now.id, shift: Math.max(-row.offsetTop, Math.min(lowest, shift)) });
     } else {
       const { items: current, onReorder: reorder } = latest.current;
       const from = current.findIndex((item) => item.id === now.id);
