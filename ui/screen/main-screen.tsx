@@ -304,7 +304,7 @@ export function MainScreen({ services }: { services: ScreenServices }) {
     copy: (setId: string) =>
       setEditor({ mode: 'copy', initial: copyOfSet(setId, live.current.customSets, localizer.lookup, clock.now()) }),
     save: (set: CustomSet) => {
-      const sets = customSetStore.save(set);
+      const sets = customSetStore.save(set, clock.now());
       setCustomSets(sets);
       setEditor(null);
       const now = live.current;
