@@ -92,7 +92,16 @@ export function SetEditor(props: SetEditorProps) {
     if (values.inlineId !== null) inlineNameRef.current?.focus();
   }, [values.inlineId]);
 
-  const focusDraft = () => requestAnimationFrame(() => draftNameRef.current?.focus());
+  // The browser hands the focus back to its opener as it goes; the draft name takes it after that.
+  const draftFocusDue = useRef(false);
+  const focusDraft = () => {
+    draftFocusDue.current = true;
+  };
+  useEffect(() => {
+    if (browsing || !draftFocusDue.current) return;
+    draftFocusDue.current = false;
+    draftNameRef.current?.focus();
+  }, [browsing]);
   const addDraft = () => {
     if (!draftReady(values.draft)) return;
     change({ entries: [...entries, draftEntry(values.draft, makeId('ex'))], draft: EMPTY_DRAFT });
