@@ -128,4 +128,19 @@ describe('SetEditor', () => {
     const labels = [...topDialog().querySelectorAll('.draft-item')].map((row) => row.getAttribute('data-block-label'));
     expect(labels).toEqual(['Break 1', null, null, 'Break 2', null, null, 'Break 3']);
   });
+
+  it('takes a pick from the catalog browser into the draft, and the draft name has the focus once the browser is gone', async () => {
+    const { onSave, save } = open('create');
+    type(screen.getByLabelText('Set name'), 'Picked');
+    click(button('From catalog'));
+    const browser = topDialog();
+    click(within(browser).getAllByRole('button', { name: /Shoulder rolls/ })[0]!);
+    click(button('Take this exercise', browser));
+    await nextFrame();
+    expect(document.querySelectorAll('dialog[open]')).toHaveLength(1);
+    const draft = screen.getByLabelText('Exercise 1') as HTMLInputElement;
+    expect([draft.value, document.activeElement]).toEqual(['Shoulder rolls', draft]);
+    click(save());
+    expect(onSave.mock.calls[0]![0].exercises).toMatchObject([{ name: 'Shoulder rolls', catalogId: 'shoulder_rolls' }]);
+  });
 });
