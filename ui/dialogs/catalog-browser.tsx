@@ -65,8 +65,8 @@ function ResultRow({ item, current, figure, ownTag, onSelect, onPick }: RowProps
   );
 }
 
-/** Rows drawn at first and added each time the end of the list scrolls near: enough to fill a tall window. */
-export const ROWS_AT_A_TIME = 24;
+/** Rows drawn at first and added each time the end of the list scrolls near: more than a tall window shows under the filters. */
+export const ROWS_AT_A_TIME = 16;
 
 /**
  * Grows the number of rows drawn while the sentinel after the last one comes within a screen of
