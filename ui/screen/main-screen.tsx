@@ -24,6 +24,9 @@ import {
   setPerBreak,
   type CustomSet,
 } from '../library/exercise-sets';
+import { CatalogBrowser } from '../dialogs/catalog-browser';
+import { ExerciseInfo } from '../dialogs/exercise-detail';
+import { SetEditor } from '../dialogs/set-editor';
 import { SetPicker } from '../library/set-picker';
 import { builtInSetOptions, customSetOptions } from '../library/set-picker-model';
 import type { UserExerciseStore } from '../library/user-exercise-store';
@@ -107,6 +110,7 @@ export function MainScreen({ services }: { services: ScreenServices }) {
   const [restartConfirmOpen, setRestartConfirmOpen] = useState(false);
   const [detailId, setDetailId] = useState<string | null>(null);
   const [editor, setEditor] = useState<EditorState | null>(null);
+  const [browsing, setBrowsing] = useState(false);
   const [permission, setPermission] = useState<PermissionState>(() => notifications.permissionState());
 
   const entries = useMemo(
@@ -303,7 +307,7 @@ export function MainScreen({ services }: { services: ScreenServices }) {
     copy: (setId: string) =>
       setEditor({ mode: 'copy', initial: copyOfSet(setId, live.current.customSets, localizer.lookup, clock.now()) }),
     save: (set: CustomSet) => {
-      const sets = customSetStore.save(set);
+      const sets = customSetStore.save(set, clock.now());
       setCustomSets(sets);
       setEditor(null);
       const now = live.current;
@@ -337,9 +341,6 @@ export function MainScreen({ services }: { services: ScreenServices }) {
   const enableNotifications = () => {
     notifications.requestPermission().then(setPermission, ignore);
   };
-  // Kept for the dialogs that attach here: the set editor and the exercise details.
-  void editor;
-  void detail;
 
   const { phase, step } = phaseView;
   const figure = settings.figure;
@@ -399,6 +400,9 @@ export function MainScreen({ services }: { services: ScreenServices }) {
             onConfirm={confirmRestart}
             onCancel={() => setRestartConfirmOpen(false)}
           />
+          <button type="button" class="btn btn-soft btn-block browse-catalog" aria-haspopup="dialog" onClick={() => setBrowsing(true)}>
+            {t('catalog.browse')}
+          </button>
         </aside>
         <main class="card stage" ref={stageRef}>
           <SettingsPanel
@@ -475,7 +479,37 @@ export function MainScreen({ services }: { services: ScreenServices }) {
           </div>
         </main>
       </div>
-      {/* ExerciseInfo while detail is set; SetEditor while editor is set */}
+      {detail && (
+        <ExerciseInfo
+          planned={detail}
+          figure={figure}
+          userExercises={services.userExercises}
+          localizer={localizer}
+          onClose={() => setDetailId(null)}
+        />
+      )}
+      {browsing && (
+        <CatalogBrowser
+          figure={figure}
+          localizer={localizer}
+          store={services.userExercises}
+          now={() => clock.now()}
+          onClose={() => setBrowsing(false)}
+        />
+      )}
+      {editor && (
+        <SetEditor
+          mode={editor.mode}
+          initial={editor.initial}
+          figure={figure}
+          localizer={localizer}
+          userExercises={services.userExercises}
+          now={() => clock.now()}
+          onSave={setActions.save}
+          onDelete={editor.mode === 'edit' && editor.initial ? () => setActions.remove(editor.initial!.id) : undefined}
+          onClose={setActions.close}
+        />
+      )}
     </div>
   );
 }
