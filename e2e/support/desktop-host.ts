@@ -2,6 +2,7 @@
 // it, so tests drive the actual window and web view. Needs a display (the test command runs this
 // tier under xvfb-run) and a session bus.
 import { type ChildProcess, spawn } from 'node:child_process';
+import { createHash } from 'node:crypto';
 import { existsSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { freePort, repoRoot } from './ports';
@@ -19,12 +20,31 @@ export interface RunningHost {
   stop(): Promise<void>;
 }
 
+/**
+ * The instance a test's host runs as: its own application id and data folders, named after the
+ * test's data home, so hosts of different tests never meet while restarts of one test's host
+ * find its data again. A test that sets LIMBERLY_INSTANCE itself (even to '') keeps its choice.
+ */
+export function instanceFor(env: Record<string, string>): string {
+  if ('LIMBERLY_INSTANCE' in env) return env.LIMBERLY_INSTANCE!;
+  return `t${createHash('sha256')
+    .update(env.XDG_DATA_HOME ?? 'default')
+    .digest('hex')
+    .slice(0, 12)}`;
+}
+
 export async function startHost(env: Record<string, string>, binary = hostBinary): Promise<RunningHost> {
   if (!existsSync(binary)) throw new Error(`no executable at ${binary}; build it first`);
   const inspectorPort = await freePort();
   const driverPort = await freePort();
   const host = spawn(binary, ['--automation'], {
-    env: { ...process.env, NO_AT_BRIDGE: '1', ...env, WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${inspectorPort}` },
+    env: {
+      ...process.env,
+      NO_AT_BRIDGE: '1',
+      ...env,
+      LIMBERLY_INSTANCE: instanceFor(env),
+      WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${inspectorPort}`,
+    },
     stdio: ['ignore', 'ignore', 'pipe'],
   });
   let errors = '';
