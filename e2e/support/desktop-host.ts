@@ -15,6 +15,8 @@ export interface RunningHost {
   session: WebDriverSession;
   /** The host's standard error so far. */
   stderr(): string;
+  /** Ends the driver session and opens a new one on the same host once it accepts one (after a restart). */
+  reattach(): Promise<WebDriverSession>;
   /** Resolves with the exit code once the host process has ended. */
   exited: Promise<number | null>;
   stop(): Promise<void>;
@@ -61,19 +63,30 @@ export async function startHost(env: Record<string, string>, binary = hostBinary
     await exited;
   };
 
-  // Both processes take a moment to listen; retry the first session until it is accepted.
-  const deadline = Date.now() + 90000;
-  for (;;) {
-    try {
-      const session = await WebDriverSession.create(base);
-      return { process: host, session, stderr: () => errors, exited, stop: stopAll };
-    } catch (error) {
-      if (Date.now() > deadline || host.exitCode !== null) {
-        await stopAll();
-        throw new Error(`could not attach to the host: ${String(error)}\n${errors}`);
+  // Both processes take a moment to listen; retry the session until it is accepted.
+  const attach = async () => {
+    const deadline = Date.now() + 90000;
+    for (;;) {
+      try {
+        return await WebDriverSession.create(base);
+      } catch (error) {
+        if (Date.now() > deadline || host.exitCode !== null) {
+          throw new Error(`could not attach to the host: ${String(error)}\n${errors}`);
+        }
+        await new Promise((resolve) => setTimeout(resolve, 200));
       }
-      await new Promise((resolve) => setTimeout(resolve, 200));
     }
+  };
+  try {
+    const session = await attach();
+    const reattach = async () => {
+      await session.delete().catch(() => undefined); // the driver holds one session at a time
+      return attach();
+    };
+    return { process: host, session, stderr: () => errors, reattach, exited, stop: stopAll };
+  } catch (error) {
+    await stopAll();
+    throw error;
   }
 }
 

@@ -286,15 +286,17 @@ void end_child_processes() {
 
 // Gives up the application id before the new image asks for it; otherwise the new process
 // could find the old one still registered, present nothing and exit.
-void release_application_id(GApplication* app) {
-  GDBusConnection* bus = g_application_get_dbus_connection(app);
+void release_application_id(const std::string& app_id) {
+  // The application's own connection, shared through GIO; it is already open, so this waits on
+  // nothing. Messages on it keep their order: this release follows any GApplication sent.
+  GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
   if (!bus) return;
   GVariant* reply = g_dbus_connection_call_sync(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
                                                 "org.freedesktop.DBus", "ReleaseName",
-                                                g_variant_new("(s)", g_application_get_application_id(app)),
+                                                g_variant_new("(s)", app_id.c_str()),
                                                 G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, 2000, nullptr, nullptr);
   if (reply) g_variant_unref(reply);
-  g_dbus_connection_flush_sync(bus, nullptr, nullptr);
+  g_object_unref(bus);
 }
 
 void build_window(Shell& shell) {
@@ -426,6 +428,11 @@ void on_activate(GApplication*, gpointer data) {
 
 int run_shell(int& argc, char**& argv, const ShellOptions& options) {
   std::vector<std::string> original_args(argv, argv + argc);
+  std::string executable = "/proc/self/exe";
+  if (gchar* path = g_file_read_link("/proc/self/exe", nullptr)) {
+    executable = path;
+    g_free(path);
+  }
   if (!gtk_init_check(&argc, &argv)) {
     std::fprintf(stderr, "limberly: cannot open a window: no display could be opened (is DISPLAY or WAYLAND_DISPLAY set?)\n");
     return 1;
@@ -452,11 +459,13 @@ int run_shell(int& argc, char**& argv, const ShellOptions& options) {
     shell->context = nullptr;
   }
   end_child_processes();
-  release_application_id(G_APPLICATION(shell->app));
+  release_application_id(app_id);
   std::vector<char*> args;
   for (std::string& arg : shell->args) args.push_back(arg.data());
   args.push_back(nullptr);
-  execv("/proc/self/exe", args.data());
+  // The file by its name, so a program that was replaced on disk (an update) starts as the new
+  // version, and the process keeps its name.
+  execv(executable.c_str(), args.data());
   std::fprintf(stderr, "limberly: cannot restart: %s\n", std::strerror(errno));
   return 1;
 }
