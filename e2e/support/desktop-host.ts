@@ -15,7 +15,7 @@ export interface RunningHost {
   session: WebDriverSession;
   /** The host's standard error so far. */
   stderr(): string;
-  /** Ends the driver session and opens a new one on the same host once it accepts one (after a restart). */
+  /** A new driver session on the same host, once it accepts one (after a crash or a restart). */
   reattach(): Promise<WebDriverSession>;
   /** Resolves with the exit code once the host process has ended. */
   exited: Promise<number | null>;
@@ -53,18 +53,31 @@ export async function startHost(env: Record<string, string>, binary = hostBinary
   host.stderr?.on('data', (chunk) => (errors += String(chunk)));
   const exited = new Promise<number | null>((resolve) => host.once('exit', (code) => resolve(code)));
 
-  const driver = spawn('WebKitWebDriver', [`--port=${driverPort}`, `--target=127.0.0.1:${inspectorPort}`], {
-    stdio: 'ignore',
-  });
-  const base = `http://127.0.0.1:${driverPort}`;
+  // The driver keeps its one session even after the page's process died under it, so a new
+  // session (after a crash or a restart) gets a new driver.
+  let driver: ChildProcess | undefined;
+  let base = '';
+  const startDriver = async () => {
+    if (driver) {
+      const ended = new Promise((resolve) => driver!.once('exit', resolve));
+      driver.kill('SIGTERM');
+      await ended;
+    }
+    const driverPort = await freePort();
+    driver = spawn('WebKitWebDriver', [`--port=${driverPort}`, `--target=127.0.0.1:${inspectorPort}`], {
+      stdio: 'ignore',
+    });
+    base = `http://127.0.0.1:${driverPort}`;
+  };
   const stopAll = async () => {
     if (host.exitCode === null) host.kill('SIGTERM');
-    driver.kill('SIGTERM');
+    driver?.kill('SIGTERM');
     await exited;
   };
 
   // Both processes take a moment to listen; retry the session until it is accepted.
   const attach = async () => {
+    await startDriver();
     const deadline = Date.now() + 90000;
     for (;;) {
       try {
@@ -79,11 +92,7 @@ export async function startHost(env: Record<string, string>, binary = hostBinary
   };
   try {
     const session = await attach();
-    const reattach = async () => {
-      await session.delete().catch(() => undefined); // the driver holds one session at a time
-      return attach();
-    };
-    return { process: host, session, stderr: () => errors, reattach, exited, stop: stopAll };
+    return { process: host, session, stderr: () => errors, reattach: attach, exited, stop: stopAll };
   } catch (error) {
     await stopAll();
     throw error;

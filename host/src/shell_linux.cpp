@@ -42,7 +42,14 @@ void fail_request(WebKitURISchemeRequest* request, GIOErrorEnum code, const std:
   g_error_free(error);
 }
 
-// Serves app://main/<path> from the embedded table. Runs on the main thread.
+std::string crash_page();
+// Served by the host itself, on the program's own origin so navigation lets it and its button
+// through; the embedded UI has no such path.
+constexpr const char* crash_page_path = "/stopped";
+constexpr const char* crash_page_url = "app://main/stopped";
+
+// Serves app://main/<path> from the embedded table (and the host's own error page). Runs on the
+// main thread.
 void serve_embedded_file(WebKitURISchemeRequest* request, gpointer) {
   const char* uri = webkit_uri_scheme_request_get_uri(request);
   if (!uri || !is_own_url(uri)) {
@@ -50,6 +57,24 @@ void serve_embedded_file(WebKitURISchemeRequest* request, gpointer) {
     return;
   }
   const char* path = webkit_uri_scheme_request_get_path(request);
+  if (path && std::strcmp(path, crash_page_path) == 0) {
+    auto* page = new std::string(crash_page());
+    GBytes* data = g_bytes_new_with_free_func(page->data(), page->size(),
+                                              [](gpointer p) { delete static_cast<std::string*>(p); }, page);
+    GObjectPtr<GInputStream> stream(g_memory_input_stream_new_from_bytes(data));
+    g_bytes_unref(data);
+    GObjectPtr<WebKitURISchemeResponse> response(
+        webkit_uri_scheme_response_new(stream.get(), static_cast<gint64>(page->size())));
+    webkit_uri_scheme_response_set_status(response.get(), 200, nullptr);
+    webkit_uri_scheme_response_set_content_type(response.get(), "text/html");
+    SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+    soup_message_headers_append(headers, "Content-Type", "text/html; charset=utf-8");
+    soup_message_headers_append(headers, "Content-Security-Policy", std::string(content_security_policy).c_str());
+    soup_message_headers_append(headers, "Cache-Control", "no-store");
+    webkit_uri_scheme_response_set_http_headers(response.get(), headers);
+    webkit_uri_scheme_request_finish_with_response(request, response.get());
+    return;
+  }
   const EmbeddedFile* file = resolve_request(embedded_files(), path && *path ? path : "/");
   if (!file) {
     fail_request(request, G_IO_ERROR_NOT_FOUND, std::string("not found: ") + (path ? path : "/"));
@@ -210,9 +235,6 @@ std::string crash_page() {
   return page;
 }
 
-// Where the error page is shown from: the program's own origin, so navigation policy lets it
-// and its button through.
-constexpr const char* crash_page_url = "app://main/stopped";
 
 // Everything the one window needs, alive from the first activation until the process ends.
 struct Shell {
@@ -239,7 +261,7 @@ gboolean on_page_crashed(WebKitWebView* view, WebKitWebProcessTerminationReason 
   if (reload) {
     webkit_web_view_load_uri(view, std::string(start_url).c_str());
   } else {
-    webkit_web_view_load_alternate_html(view, crash_page().c_str(), crash_page_url, nullptr);
+    webkit_web_view_load_uri(view, crash_page_url);
   }
   return TRUE;
 }
