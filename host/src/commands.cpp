@@ -79,7 +79,13 @@ void restart(const json&, HostServices& services, Reply reply) {
   if (!error.empty()) reply(Answer::failure("plugin:process|restart: " + error));
 }
 
-constexpr std::array<CommandSpec, 7> commands{{
+// null while the page's data is kept; {path, reason} when the folder cannot be written.
+void data_folder_status(const json&, HostServices& services, Reply reply) {
+  const auto problem = services.data_folder_problem();
+  reply(Answer::value(problem ? json{{"path", problem->first}, {"reason", problem->second}} : json(nullptr)));
+}
+
+constexpr std::array<CommandSpec, 8> commands{{
     {"show_notification", CommandThread::main, show_notification},
     {"close_notification", CommandThread::main, close_notification},
     {"notification_permission", CommandThread::worker, notification_permission},
@@ -87,11 +93,12 @@ constexpr std::array<CommandSpec, 7> commands{{
     {"plugin:notification|notify", CommandThread::main, plugin_notify},
     {"plugin:opener|open_url", CommandThread::main, open_url},
     {"plugin:process|restart", CommandThread::main, restart},
+    {"data_folder_status", CommandThread::main, data_folder_status},
 }};
 
 constexpr std::array<std::string_view, 2> settings_pages{"ms-settings:", "x-apple.systempreferences:"};
 
-constexpr std::array<PermissionRule, 7> permissions{{
+constexpr std::array<PermissionRule, 8> permissions{{
     {"show_notification", {}},
     {"close_notification", {}},
     {"notification_permission", {}},
@@ -99,6 +106,7 @@ constexpr std::array<PermissionRule, 7> permissions{{
     {"plugin:notification|notify", {}},
     {"plugin:opener|open_url", settings_pages},
     {"plugin:process|restart", {}},
+    {"data_folder_status", {}},
 }};
 
 // Whether the window may make this call; the error text when not.

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "bridge_protocol.hpp"
 
@@ -46,6 +47,8 @@ class HostServices {
   // Main thread. Starts a fresh run of the program once the window has closed; empty when that
   // is under way (the page goes away unanswered), else the reason it cannot be done.
   virtual std::string restart() = 0;
+  // Main thread. The data folder and why it cannot be written, when it cannot (read at start).
+  virtual std::optional<std::pair<std::string, std::string>> data_folder_problem() { return std::nullopt; }
   // Runs `job` on a worker thread and then `done` on the main thread, with nothing when the job
   // failed (threw).
   virtual void run_blocking(std::function<std::string()> job,

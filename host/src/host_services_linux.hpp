@@ -33,6 +33,10 @@ class LinuxHostServices final : public HostServices {
   std::optional<std::string> open_url(const std::string& url) override;
   std::string restart() override;
   void run_blocking(std::function<std::string()> job, std::function<void(std::optional<std::string>)> done) override;
+  std::optional<std::pair<std::string, std::string>> data_folder_problem() override { return data_folder_problem_; }
+  void set_data_folder_problem(std::string path, std::string reason) {
+    data_folder_problem_.emplace(std::move(path), std::move(reason));
+  }
 
   // What the server said it can do; unknown until it answers, and again after it restarts.
   enum class Markup { unknown, plain, markup };
@@ -59,6 +63,7 @@ class LinuxHostServices final : public HostServices {
   // withdraw it. Main thread only.
   std::uint32_t shown_id_ = 0;
   bool restarting_ = false;
+  std::optional<std::pair<std::string, std::string>> data_folder_problem_;
   // Bumped whenever the server goes away, so late answers of a gone server change nothing.
   std::uint64_t server_generation_ = 0;
 };

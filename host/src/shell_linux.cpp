@@ -327,9 +327,10 @@ void build_window(Shell& shell) {
       data_directory(std::getenv("XDG_DATA_HOME"), g_get_home_dir()).parent_path() / folder;
   const std::filesystem::path cache_dir =
       cache_directory(std::getenv("XDG_CACHE_HOME"), g_get_home_dir()).parent_path() / folder;
-  if (auto problem = data_folder_problem(data_dir)) {
+  const std::optional<std::string> data_problem = data_folder_problem(data_dir);
+  if (data_problem) {
     std::fprintf(stderr, "limberly: cannot write the data folder %s: %s; changes will not be kept\n",
-                 data_dir.c_str(), problem->c_str());
+                 data_dir.c_str(), data_problem->c_str());
   }
   GObjectPtr<WebKitWebsiteDataManager> data_manager(webkit_website_data_manager_new(
       "base-data-directory", data_dir.c_str(), "base-cache-directory", cache_dir.c_str(), nullptr));
@@ -380,6 +381,7 @@ void build_window(Shell& shell) {
         if (shell.window) gtk_widget_destroy(shell.window);  // the last window: the application quits
       },
       icon_png);
+  if (data_problem) shell.bridge.services->set_data_folder_problem(data_dir.string(), *data_problem);
   shell.bridge.token = make_bridge_token();
   WebKitUserContentManager* content = webkit_user_content_manager_new();
   WebKitUserScript* script =

@@ -27,6 +27,8 @@ struct FakeServices final : limberly::HostServices {
   bool defer = false;
   std::vector<std::function<void(bool)>> pending;
   bool restart_starts = false;
+  std::optional<std::pair<std::string, std::string>> data_problem;
+  std::optional<std::pair<std::string, std::string>> data_folder_problem() override { return data_problem; }
 
   void show_notification(const std::string& title, const std::string& body, std::function<void(bool)> done) override {
     calls.push_back("show " + title + " / " + body);
@@ -111,6 +113,7 @@ TEST(Commands, DispatchAndPermissionsTable) {
       {"plugin:opener|open_url", json::object(), false, nullptr,
        "command not allowed: plugin:opener|open_url without a permitted 'url'", {}},
       {"plugin:process|restart", json::object(), false, nullptr, "plugin:process|restart: exec failed", {"restart"}},
+      {"data_folder_status", json::object(), true, nullptr, "", {}},
       {"Show_Notification", json::object(), false, nullptr, "unknown command: Show_Notification", {}},
       {"plugin:updater|check", json::object(), false, nullptr, "unknown command: plugin:updater|check", {}},
       {"", json::object(), false, nullptr, "unknown command: ", {}},
@@ -226,6 +229,13 @@ TEST(Commands, NulAndLoneSurrogatesAreRefusedByField) {
   const Outcome outcome = run(services, "show_notification", std::get<Call>(parsed).args);
   EXPECT_TRUE(outcome.last.ok);
   EXPECT_EQ(services.calls, std::vector<std::string>{"show \xF0\x9F\x98\x80 ok / C:\\ud800 \xF0\x9F\x98\x80"});
+}
+
+TEST(Commands, DataFolderStatusNamesThePathAndTheReason) {
+  FakeServices services;
+  services.data_problem = std::pair<std::string, std::string>{"/home/u/.local/share/limberly", "Read-only file system"};
+  EXPECT_EQ(run(services, "data_folder_status").last.result,
+            (json{{"path", "/home/u/.local/share/limberly"}, {"reason", "Read-only file system"}}));
 }
 
 TEST(Commands, PermissionIsDeniedOnlyWhenTheSystemSaysSo) {
