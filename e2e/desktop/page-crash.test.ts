@@ -52,10 +52,11 @@ async function crash(host: RunningHost): Promise<Shown> {
   process.kill(victim!, 'SIGKILL');
   await eventually(() => !webProcesses(host).includes(victim!), 'the killed process gone');
   session = await host.reattach();
-  return eventually(async () => {
-    const now = await shown();
-    return now.app || now.reload ? now : undefined;
+  const now = await eventually(async () => {
+    const page = await shown();
+    return page.app || page.reload ? page : undefined;
   }, 'a page after the crash');
+  return now!;
 }
 
 it('reloads after a crash, shows the error page when crashes repeat, and reloads from there', async () => {

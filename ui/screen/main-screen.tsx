@@ -32,6 +32,7 @@ import type { Localizer } from '../locales/localizer';
 import { useLanguage } from '../locales/use-language';
 import type { HostKind } from '../system/host-kind';
 import type { NotificationCenter, PermissionState } from '../system/notification-center';
+import { DataFolderBanner } from '../system/data-folder-banner';
 import { NotifyBanner } from '../system/notify-banner';
 import type { SoundSignals } from '../system/sound-signals';
 import { formatClock } from '../view/format-clock';
@@ -347,6 +348,7 @@ export function MainScreen({ services }: { services: ScreenServices }) {
         </div>
       </header>
       {/* UpdateBanner */}
+      <DataFolderBanner localizer={localizer} />
       <NotifyBanner state={permission} onEnable={enableNotifications} localizer={localizer} />
       <div class="layout">
         <aside class="card sidebar">
