@@ -10,6 +10,7 @@ APT_PACKAGES=(
   libgtest-dev googletest clang libclang-rt-14-dev
   libsodium-dev libcurl4-openssl-dev nlohmann-json3-dev minisign
   xvfb xauth xdotool dbus libglib2.0-bin dunst webkit2gtk-driver chromium imagemagick
+  desktop-file-utils appstream x11-utils
 )
 
 as_root() {

@@ -20,6 +20,7 @@ tier() {
 tier typecheck npm run --silent typecheck
 tier fuzz bash scripts/fuzz.sh 30
 tier host-units ctest --test-dir build/host --output-on-failure --output-junit "$PWD/$reports/host.xml"
+tier release bash scripts/release-check.sh
 tier ui-units npx vitest run --project unit --reporter=default --reporter=json --outputFile.json="$reports/unit.json"
 tier browser npx vitest run --project browser --reporter=default --reporter=json --outputFile.json="$reports/browser.json"
 tier desktop dbus-run-session -- xvfb-run -a -s "-screen 0 1400x900x24" \

@@ -35,11 +35,14 @@ export function instanceFor(env: Record<string, string>): string {
     .slice(0, 12)}`;
 }
 
-export async function startHost(env: Record<string, string>, binary = hostBinary): Promise<RunningHost> {
+export async function startHost(
+  env: Record<string, string>,
+  binary = hostBinary,
+  args: string[] = [],
+): Promise<RunningHost> {
   if (!existsSync(binary)) throw new Error(`no executable at ${binary}; build it first`);
   const inspectorPort = await freePort();
-  const driverPort = await freePort();
-  const host = spawn(binary, ['--automation'], {
+  const host = spawn(binary, ['--automation', ...args], {
     env: {
       ...process.env,
       NO_AT_BRIDGE: '1',

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <cstdlib>
 #include <memory>
+#include <system_error>
+
+#include "autostart.hpp"
 
 namespace limberly {
 namespace {
@@ -85,7 +89,30 @@ void data_folder_status(const json&, HostServices& services, Reply reply) {
   reply(Answer::value(problem ? json{{"path", problem->first}, {"reason", problem->second}} : json(nullptr)));
 }
 
-constexpr std::array<CommandSpec, 8> commands{{
+
+std::filesystem::path autostart_entry() {
+  return autostart_entry_path(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+}
+
+void autostart_state(const json&, HostServices&, Reply reply) {
+  reply(Answer::value(autostart_enabled(autostart_entry())));
+}
+
+void set_autostart_state(const json& args, HostServices&, Reply reply) {
+  const auto enabled = args.find("enabled");
+  if (enabled == args.end() || !enabled->is_boolean()) {
+    return reply(Answer::failure("set_autostart: argument 'enabled' must be true or false"));
+  }
+  std::error_code error;
+  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return reply(Answer::failure("set_autostart: cannot tell where the program is: " + error.message()));
+  if (auto failure = set_autostart(autostart_entry(), stable_launcher(executable), enabled->get<bool>())) {
+    return reply(Answer::failure("set_autostart: " + *failure));
+  }
+  reply(Answer::value(autostart_enabled(autostart_entry())));
+}
+
+constexpr std::array<CommandSpec, 10> commands{{
     {"show_notification", CommandThread::main, show_notification},
     {"close_notification", CommandThread::main, close_notification},
     {"notification_permission", CommandThread::worker, notification_permission},
@@ -94,11 +121,13 @@ constexpr std::array<CommandSpec, 8> commands{{
     {"plugin:opener|open_url", CommandThread::main, open_url},
     {"plugin:process|restart", CommandThread::main, restart},
     {"data_folder_status", CommandThread::main, data_folder_status},
+    {"autostart_enabled", CommandThread::main, autostart_state},
+    {"set_autostart", CommandThread::main, set_autostart_state},
 }};
 
 constexpr std::array<std::string_view, 2> settings_pages{"ms-settings:", "x-apple.systempreferences:"};
 
-constexpr std::array<PermissionRule, 8> permissions{{
+constexpr std::array<PermissionRule, 10> permissions{{
     {"show_notification", {}},
     {"close_notification", {}},
     {"notification_permission", {}},
@@ -107,6 +136,8 @@ constexpr std::array<PermissionRule, 8> permissions{{
     {"plugin:opener|open_url", settings_pages},
     {"plugin:process|restart", {}},
     {"data_folder_status", {}},
+    {"autostart_enabled", {}},
+    {"set_autostart", {}},
 }};
 
 // Whether the window may make this call; the error text when not.

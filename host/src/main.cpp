@@ -13,6 +13,8 @@ int main(int argc, char** argv) {
       options.automation = true;
     } else if (std::strncmp(argv[i], "--instance=", 11) == 0) {
       options.instance = argv[i] + 11;
+    } else if (std::strcmp(argv[i], "--minimized") == 0) {
+      options.minimized = true;
     } else if (std::strcmp(argv[i], "--version") == 0) {
       std::printf("Limberly %s\n", LIMBERLY_VERSION);
       return 0;

@@ -13,6 +13,8 @@ struct ShellOptions {
   // A named instance keeps its own application id and data folders, so several can run side by
   // side (the desktop tests do); empty for the user's one instance.
   std::string instance;
+  // Started at login (--minimized): the cycle runs while the window waits iconified.
+  bool minimized = false;
 };
 
 // Builds the window and runs the event loop until the window closes. One instance per session:

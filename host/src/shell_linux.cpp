@@ -432,6 +432,7 @@ void build_window(Shell& shell) {
                    &shell);
 
   webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), std::string(start_url).c_str());
+  if (shell.options.minimized) gtk_window_iconify(GTK_WINDOW(window));
   gtk_widget_show_all(window);
   gtk_widget_grab_focus(view);
 }
@@ -485,7 +486,10 @@ int run_shell(int& argc, char**& argv, const ShellOptions& options) {
   end_child_processes();
   release_application_id(app_id);
   std::vector<char*> args;
-  for (std::string& arg : shell->args) args.push_back(arg.data());
+  // The page asked for this restart while the user was there: come back shown, not iconified.
+  for (std::string& arg : shell->args) {
+    if (arg != "--minimized") args.push_back(arg.data());
+  }
   args.push_back(nullptr);
   // The file by its name, so a program that was replaced on disk (an update) starts as the new
   // version, and the process keeps its name.

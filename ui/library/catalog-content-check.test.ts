@@ -231,6 +231,13 @@ describe('content check', () => {
     ['a short text of a few words', (r) => (texts(r).en.short = 'Roll.'), '(en) short length: 5'],
     ['an alias repeating the name', (r) => texts(r).en.aliases.push('NECK ROLLS'), '(en) name and aliases'],
     ['a changed classification', (r) => (r.muscles = { view: 'back', main: ['traps'] }), 'muscles: {"view":"back"'],
+    ['a calque', (r) => (texts(r).ru.steps[1] = 'Подставьте голову вправо.'), '(ru) “Подставьте”: ногу приставляют'],
+    ['a second word for repetitions', (r) => (texts(r).ru.steps[3] = 'Сделайте 5 повторов в каждую сторону.'), '(ru) “повторов”'],
+    ['soft knees', (r) => (texts(r).ru.setup = 'Встаньте прямо, колени мягкие.'), '(ru) “колени мягк”'],
+    ['a request to hold the breath', (r) => (texts(r).en.steps[0] = 'Hold your breath and lower your chin.'), '(en) “Hold your breath”'],
+    ['a short text of two sentences', (r) => (texts(r).ru.short = 'Медленно вращайте головой. По 5 раз в каждую сторону.'), '(ru) short: more than one sentence'],
+    ['a count in the short text that the steps do not give', (r) => (texts(r).en.short = 'Slowly roll your head in a circle, 5 to 8 times each way.'), '(en) short: 5–8 named but not in the steps'],
+    ['numbers that differ between the languages', (r) => (texts(r).ru.steps[3] = 'Сделайте 6 медленных кругов, затем 6 в обратную сторону.'), 'numbers differ: only in English -; only in Russian 6'],
   ])('reports %s', (_, spoil, message) => {
     const record = clone();
     spoil(record);
@@ -247,6 +254,20 @@ describe('content check', () => {
       '#2 shoulder_rolls: (en) “Head rolls” is already a name or alias of #1 neck_rolls',
       '#2 shoulder_rolls: (ru) “круги ГОЛОВОЙ” is already a name or alias of #1 neck_rolls',
     ]);
+  });
+
+  const swing = catalogRecords.findIndex((r) => r.id === 'kb_swing');
+  const jacks = catalogRecords.findIndex((r) => r.id === 'jumping_jacks');
+  it.each<[string, number, (record: CatalogRecord) => void, string]>([
+    ['a weighted move without a stop cue', swing, (r) => texts(r).en.steps.splice(-1, 1, 'Do 10 to 15 swings.'), '(en) no stop cue'],
+    ['a stop cue that forgets dizziness', swing, (r) => texts(r).ru.steps.splice(-1, 1, 'Сделайте 10–15 махов. При боли в пояснице остановитесь.'), '(ru) no stop cue'],
+    ['a weighted move that does not say how light to start', swing, (r) => (texts(r).en.setup = 'Stand with the kettlebell in front of you.'), '(en) setup: no load hint'],
+    ['a jump without a stop cue', jacks, (r) => texts(r).ru.steps.splice(-1, 1, 'Если сбивается дыхание, снизьте темп.'), '(ru) no stop cue'],
+  ])('reports %s', (_, index, spoil, message) => {
+    const record = structuredClone(catalogRecords[index]!);
+    spoil(record);
+    const problems = checkCatalogContent([record], { expected: expected.slice(index, index + 1) });
+    expect(problems.join('\n')).toContain(`#1 ${record.id}: ${message}`);
   });
 
   it('reports a record without texts', () => {

@@ -26,6 +26,9 @@ const STRING_FIELDS = ['name', 'short', 'setup', 'breathing'] as const;
 const LIST_FIELDS = ['aliases', 'steps', 'mistakes'] as const;
 const CYRILLIC = /[\u0400-\u04FF]/;
 
+/** Names compare without case and runs of blanks, as a search box would. */
+const nameKey = (name: string) => name.toLowerCase().replace(/\s+/g, ' ').trim();
+
 function sameJson(a: unknown, b: unknown): boolean {
   return JSON.stringify(a) === JSON.stringify(b);
 }
@@ -125,7 +128,7 @@ function textProblems(record: CheckedRecord): string[] {
     if (Array.isArray(t.mistakes)) at(countProblem('mistakes', t.mistakes.length, LIMITS.mistakes));
     const names = [t.name, ...(Array.isArray(t.aliases) ? t.aliases : [])]
       .filter((n): n is string => typeof n === 'string')
-      .map((n) => n.toLowerCase());
+      .map(nameKey);
     if (new Set(names).size !== names.length) at('name and aliases: the same words twice');
   }
   for (const field of ['steps', 'mistakes'] as const) {
@@ -133,6 +136,97 @@ function textProblems(record: CheckedRecord): string[] {
     const ru = text.ru![field];
     if (Array.isArray(en) && Array.isArray(ru) && en.length !== ru.length) {
       problems.push(`${field}: ${en.length} in English, ${ru.length} in Russian`);
+    }
+  }
+  return problems;
+}
+
+/**
+ * Moves with a load or a jump strain the back, knees and shoulders most, so each of them
+ * must tell the reader when to stop. The classification knows the load by equipment; the
+ * jumps, runs and swings done without equipment are named here.
+ */
+const LOADED_EQUIPMENT: readonly string[] = ['dumbbells', 'kettlebell', 'pullup_bar', 'dip_bars', 'wall_bars'];
+const BALLISTIC_IDS: readonly string[] = [
+  'jumping_jacks', 'high_knees', 'butt_kicks', 'skaters', 'mountain_climbers', 'burpees', 'jump_squats',
+];
+/** Free weights must also say what a light one is, in the starting position. */
+const WEIGHTED_EQUIPMENT: readonly string[] = ['dumbbells', 'kettlebell'];
+
+/** One sentence must say: stop, on pain, on dizziness. */
+const STOP_CUE: Record<Lang, readonly RegExp[]> = {
+  en: [/\bstop\b/i, /\b(hurts?|pain|aches?)\b/i, /\b(dizzy|dizziness|light-headed)\b/i],
+  ru: [/останов|прекрат/i, /бол(ь|и|ят|ит)|заболе|заболя|заболи/i, /головокруж|кружится голова/i],
+};
+const LOAD_HINT: Record<Lang, RegExp> = { en: /\blight\b/i, ru: /лёгк/i };
+
+/** Wording a coach would not use, with the word to use instead. */
+const FORBIDDEN_PHRASES: Record<Lang, readonly (readonly [RegExp, string])[]> = {
+  en: [],
+  ru: [
+    [/подставьте/i, 'ногу приставляют: «приставьте»'],
+    [/таз согнут/i, 'сгибаются ноги в тазобедренных суставах, а не таз'],
+    [/выжмите себя|выжимайте себя/i, '«выпрямите руки», «вернитесь вверх»'],
+    [/(колен[а-яё]*|ног[а-яё]*) мягк|мягк[а-яё]* (колен|ног)/i, '«колени слегка согнуты»'],
+    [/(?<![а-яё])повтор(ов|а|ы|ом|ам|ами)?(?![а-яё])/i, 'повторения называются «повторение»'],
+    [/(?<![а-яё])сет(а|ов|ы|ом)?(?![а-яё])|(?<![а-яё])сери[яйиюе]/i, 'подходы называются «подход»'],
+  ],
+};
+
+/** The instructions may warn against holding the breath but never ask for it; mistakes may name it. */
+const BREATH_HOLD: Record<Lang, RegExp> = {
+  en: /(?<!(never|not|don’t|without) )\bhold(ing)? (your|the) breath/i,
+  ru: /(?<!не )задерж[а-яё]* дыхани/i,
+};
+
+const ALL_TEXT = (t: Record<string, unknown>) =>
+  [t.setup, ...(t.steps as unknown[]), t.breathing, ...(t.mistakes as unknown[])].filter((s): s is string => typeof s === 'string');
+const sentences = (text: string) => text.split(/(?<=[.!?…;])\s+|\n/);
+const numbersIn = (text: string) => text.match(/\d+(?:[.,]\d+)?/g) ?? [];
+/** Counts and times as written, a range (“10 to 12”, “10–12”) as one count. */
+const countsIn = (text: string) =>
+  [...text.matchAll(/(\d+)(?:\s*(?:to|or|–|-|или)\s*(\d+))?/g)].map(([, a, b]) => (b ? `${a}–${b}` : a!));
+
+/** The coaching rules: safety cues, wording, and counts that agree between the fields and languages. */
+function coachingProblems(record: CheckedRecord): string[] {
+  const problems: string[] = [];
+  const text = record.text as Record<Lang, Record<string, unknown>> | undefined;
+  if (!text?.en || !text.ru) return problems;
+  const loaded = record.equipment.some((e) => LOADED_EQUIPMENT.includes(e)) || BALLISTIC_IDS.includes(record.id);
+  const weighted = record.equipment.some((e) => WEIGHTED_EQUIPMENT.includes(e));
+  const numbers = {} as Record<Lang, Set<string>>;
+  for (const lang of ['en', 'ru'] as const) {
+    const t = text[lang];
+    if (!Array.isArray(t.steps) || !Array.isArray(t.mistakes) || !Array.isArray(t.aliases)) continue;
+    // Each rule runs once over the language's texts joined by line breaks, which no field may hold.
+    const body = ALL_TEXT(t).join('\n');
+    const at = (problem: string) => problems.push(`(${lang}) ${problem}`);
+    if (loaded && !sentences(body).some((one) => STOP_CUE[lang].every((re) => re.test(one)))) {
+      at('no stop cue: one sentence must say to stop on pain and on dizziness');
+    }
+    if (weighted && typeof t.setup === 'string' && !LOAD_HINT[lang].test(t.setup)) {
+      at('setup: no load hint; say how light to start');
+    }
+    const short = typeof t.short === 'string' ? t.short : '';
+    const all = [t.name, ...t.aliases, short, body].join('\n');
+    for (const [pattern, advice] of FORBIDDEN_PHRASES[lang]) {
+      const hit = pattern.exec(all)?.[0];
+      if (hit) at(`“${hit}”: ${advice}`);
+    }
+    const hold = BREATH_HOLD[lang].exec([short, t.setup, ...t.steps, t.breathing].join('\n'))?.[0];
+    if (hold) at(`“${hold}”: never ask to hold the breath`);
+    if (/[.!?…]\s+\S/.test(short)) at('short: more than one sentence');
+    const stepCounts = new Set(countsIn(t.steps.join('\n')));
+    const missing = countsIn(short).filter((n) => !stepCounts.has(n));
+    if (missing.length) at(`short: ${missing.join(', ')} named but not in the steps`);
+    numbers[lang] = new Set(numbersIn(`${short}\n${body}`));
+  }
+  if (numbers.en && numbers.ru) {
+    const only = (a: Set<string>, b: Set<string>) => [...a].filter((n) => !b.has(n));
+    const enOnly = only(numbers.en, numbers.ru);
+    const ruOnly = only(numbers.ru, numbers.en);
+    if (enOnly.length || ruOnly.length) {
+      problems.push(`numbers differ: only in English ${enOnly.join(', ') || '-'}; only in Russian ${ruOnly.join(', ') || '-'}`);
     }
   }
   return problems;
@@ -161,11 +255,12 @@ export function checkCatalogContent(records: readonly CheckedRecord[], options: 
       return;
     }
     report(index, record.id, textProblems(record));
+    report(index, record.id, coachingProblems(record));
     for (const [lang, text] of Object.entries(record.text)) {
       const names = [text?.name, ...(Array.isArray(text?.aliases) ? text.aliases : [])];
       for (const name of names) {
         if (typeof name !== 'string') continue;
-        const key = name.toLowerCase();
+        const key = nameKey(name);
         const owner = owners.get(key);
         if (owner && owner.id !== record.id) {
           report(index, record.id, [`(${lang}) “${name}” is already a name or alias of ${label(owner.index, owner.id)}`]);

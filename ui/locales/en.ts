@@ -201,6 +201,8 @@ export const en = {
     close: 'Done',
     figure: 'Figure in icons',
     autoWork: 'Back to work right after exercise',
+    startAtLogin: 'Start at login',
+    startAtLoginFailed: "Couldn't change this: the autostart folder can't be written.",
     signalRepeat: 'Play sound',
     signalTimes_one: '{{count}} time',
     signalTimes_other: '{{count}} times',

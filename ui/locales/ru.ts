@@ -207,6 +207,8 @@ export const ru: RussianShape<EnglishTable> = {
     close: 'Готово',
     figure: 'Фигура на значках',
     autoWork: 'Сразу возвращаться к работе после упражнений',
+    startAtLogin: 'Запускать при входе в систему',
+    startAtLoginFailed: 'Не удалось изменить: папка автозапуска недоступна для записи.',
     signalRepeat: 'Повторять сигнал',
     signalTimes_one: '{{count}} раз',
     signalTimes_few: '{{count}} раза',

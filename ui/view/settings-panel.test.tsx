@@ -245,3 +245,46 @@ describe('SettingsPanel test notification', () => {
     }
   });
 });
+
+describe('start at login', () => {
+  function control(initial: boolean, failWrites = false) {
+    let state = initial;
+    const writes: boolean[] = [];
+    return {
+      writes,
+      read: vi.fn(async () => state),
+      write: vi.fn(async (on: boolean) => {
+        writes.push(on);
+        if (failWrites) throw new Error('set_autostart: cannot create /home/u/.config/autostart: Not a directory');
+        state = on;
+        return state;
+      }),
+    };
+  }
+
+  it('shows what the host reports and changes it, only where a host keeps the entry', async () => {
+    const host = control(false);
+    const panel = setup({}, { startAtLogin: host });
+    const toggle = (await within(panel.openPanel()).findByRole('switch', { name: en.settings.startAtLogin })) as HTMLInputElement;
+    await vi.waitFor(() => expect(toggle.disabled).toBe(false));
+    expect(toggle.checked).toBe(false);
+    fireEvent.click(toggle);
+    await vi.waitFor(() => expect(toggle.checked).toBe(true));
+    expect(host.writes).toEqual([true]);
+    cleanup();
+
+    const web = setup({}, { startAtLogin: null });
+    expect(within(web.openPanel()).queryByRole('switch', { name: en.settings.startAtLogin })).toBeNull();
+  });
+
+  it('stays off with the reason shown when the autostart folder cannot be written', async () => {
+    const host = control(false, true);
+    const panel = setup({}, { startAtLogin: host });
+    const toggle = (await within(panel.openPanel()).findByRole('switch', { name: en.settings.startAtLogin })) as HTMLInputElement;
+    await vi.waitFor(() => expect(toggle.disabled).toBe(false));
+    fireEvent.click(toggle);
+    expect((await screen.findByRole('alert')).textContent).toBe(en.settings.startAtLoginFailed);
+    await vi.waitFor(() => expect(toggle.checked).toBe(false));
+    expect(toggle.getAttribute('aria-describedby')).toBe('setting-startAtLogin-failed');
+  });
+});

@@ -12,7 +12,9 @@ import type { Localizer } from '../locales/localizer';
 import { hostKind as pageHostKind, platformOs, type HostKind, type PlatformOs } from '../system/host-kind';
 import { notificationSettingsLink, openSettingsLink, type SettingsLink } from '../system/notification-center';
 import { soundSignals, type SoundSignals } from '../system/sound-signals';
+import { hostStartAtLogin, type StartAtLogin } from '../system/start-at-login';
 import { MinuteStepper } from './minute-stepper';
+import { StartAtLoginSetting } from './start-at-login-setting';
 import './settings-panel.css';
 
 /** The desktop host holds the test notification back this long, so another window can come to the front. */
@@ -34,6 +36,8 @@ export interface SettingsPanelProps {
   readonly onOpenSettings?: (url: string) => void;
   /** Asked at each opening: only a mouse gets the first field focused, a touch screen would pop its keyboard. */
   readonly finePointer?: () => boolean;
+  /** The desktop host's start-at-login entry; without it (a plain browser) there is no such switch. */
+  readonly startAtLogin?: StartAtLogin | null;
 }
 
 const pageFinePointer = () => {
@@ -43,6 +47,9 @@ const pageFinePointer = () => {
     return false;
   }
 };
+
+let desktopControl: StartAtLogin | undefined;
+const desktopStartAtLogin = () => (desktopControl ??= hostStartAtLogin());
 
 function GearIcon() {
   return (
@@ -70,6 +77,7 @@ export function SettingsPanel({
   settingsLink = notificationSettingsLink(),
   onOpenSettings = (url) => void openSettingsLink(url).catch(() => {}),
   finePointer = pageFinePointer,
+  startAtLogin = hostKind === 'desktop' ? desktopStartAtLogin() : null,
 }: SettingsPanelProps) {
   const t = localizer.translate;
   const [open, setOpen] = useState(false);
@@ -180,6 +188,7 @@ export function SettingsPanel({
               onChange={(event) => onAutoWork((event.currentTarget as HTMLInputElement).checked)}
             />
           </label>
+          {startAtLogin && <StartAtLoginSetting control={startAtLogin} localizer={localizer} />}
           <div class="setting setting-stack">
             <span id={ids.repeat}>{t('settings.signalRepeat')}</span>
             <div class="segmented segmented-fill" role="radiogroup" aria-labelledby={ids.repeat}>

@@ -12,13 +12,13 @@ export default {
       aliases: ['High knee run', 'High-knee running in place', 'Knee drives'],
       short: 'Run on the spot, driving your knees up to hip height, for 20 to 30 seconds.',
       setup:
-        'Stand tall with your feet hip-width apart and your arms bent at about 90 degrees. Wear shoes if you can. For a quieter, gentler version, march briskly with high knees instead of running.',
+        'Stand tall with your feet hip-width apart and your arms bent at about a right angle. Wear shoes if you can. For a quieter, gentler version, march briskly with high knees instead of running.',
       steps: [
         'Drive your right knee up towards hip height while your left arm swings forward.',
         'Land softly on the ball of your foot and at once lift the left knee, swapping arms.',
         'Keep your chest up and your back straight; do not lean back to get the knees higher.',
         'Keep a quick, springy rhythm for 20 to 30 seconds.',
-        'Lower the knees or slow down if you are short of breath, dizzy, or feel pain in your knees or hips.',
+        'Lower the knees or slow down if you are short of breath; stop if your knees, hips or back hurt or you feel dizzy.',
       ],
       breathing: 'Breathe quickly and rhythmically; do not hold your breath.',
       mistakes: [
@@ -36,10 +36,10 @@ export default {
         'Встаньте прямо, стопы на ширине таза, руки согнуты в локтях примерно под прямым углом. Лучше в обуви. Тише и мягче — энергичный шаг на месте с высоким подъёмом колен вместо бега.',
       steps: [
         'Поднимите правое колено к уровню таза, левая рука одновременно уходит вперёд.',
-        'Мягко поставьте стопу на переднюю часть и сразу поднимите левое колено, меняя руки.',
+        'Мягко приземлитесь на переднюю часть стопы и сразу поднимите левое колено, меняя руки.',
         'Грудь раскрыта, спина прямая; не отклоняйтесь назад, чтобы поднять колени выше.',
         'Держите быстрый пружинистый ритм 20–30 секунд.',
-        'Если не хватает дыхания, кружится голова или появилась боль в коленях или тазобедренных суставах, снизьте высоту подъёма и темп.',
+        'Если не хватает дыхания, снизьте высоту подъёма и темп; при боли в коленях, тазобедренных суставах или спине и при головокружении остановитесь.',
       ],
       breathing: 'Дышите часто и ритмично, не задерживая дыхание.',
       mistakes: [

@@ -9,7 +9,7 @@ export default {
   text: {
     en: {
       name: 'Bodyweight squats',
-      aliases: ['Squats', 'Air squats', 'Free squats'],
+      aliases: ['Squats', 'Air squats'],
       short: 'Sit your hips back and down as if onto a chair, then stand up again; 12 to 15 times.',
       setup:
         'Stand with your feet shoulder-width apart and your toes turned out slightly. Hold your arms out in front or cross them over your chest. Keep your back straight and your weight spread over the whole foot.',
@@ -22,7 +22,7 @@ export default {
       ],
       breathing: 'Breathe in as you lower and breathe out as you stand up.',
       mistakes: [
-        'Letting the knees cave inwards.',
+        'Letting the knees cave inwards, which strains the knee ligaments.',
         'Lifting the heels off the floor.',
         'Rounding the back or dropping the chest towards the knees.',
         'Dropping fast into the bottom and bouncing out of it.',
@@ -31,7 +31,7 @@ export default {
     ru: {
       name: 'Приседания',
       aliases: ['Приседания без веса', 'Приседания с собственным весом', 'Классические приседания'],
-      short: 'Отведите таз назад и вниз, будто садитесь на стул, и встаньте. 12–15 раз.',
+      short: 'Отводите таз назад и вниз, будто садитесь на стул, и вставайте — 12–15 раз.',
       setup:
         'Встаньте, стопы на ширине плеч, носки слегка развёрнуты наружу. Руки вытяните перед собой или скрестите на груди. Спина прямая, вес распределён по всей стопе.',
       steps: [
@@ -43,7 +43,7 @@ export default {
       ],
       breathing: 'Вдох — при опускании, выдох — при подъёме.',
       mistakes: [
-        'Колени сводятся внутрь.',
+        'Колени сводятся внутрь — так перегружаются связки колена.',
         'Пятки отрываются от пола.',
         'Спина округляется, грудь падает к коленям.',
         'Резкий провал вниз и отскок из нижней точки.',

@@ -18,7 +18,7 @@ export default {
         'Land softly on the ball of your foot and flick up the left heel.',
         'Keep your hips under you and your back upright, so that the movement happens at the knee.',
         'Find a light, quick rhythm and keep going for 30 seconds.',
-        'For a gentler version, walk on the spot and bring the heels up one at a time. Stop if the back of your thigh starts to cramp.',
+        'For a gentler version, walk on the spot and bring the heels up one at a time. Stop if the back of your thigh cramps, your knees hurt or you feel dizzy.',
       ],
       breathing: 'Breathe rhythmically and do not hold your breath.',
       mistakes: [
@@ -39,7 +39,7 @@ export default {
         'Мягко приземлитесь на переднюю часть стопы и забросьте левую пятку.',
         'Таз под собой, корпус прямой — работает только коленный сустав.',
         'Найдите лёгкий быстрый ритм и продолжайте 30 секунд.',
-        'Мягкий вариант — шагом на месте, по очереди подтягивая пятки. Если заднюю поверхность бедра сводит, остановитесь.',
+        'Мягкий вариант — шагом на месте, по очереди подтягивая пятки. Если заднюю поверхность бедра сводит судорогой, болят колени или кружится голова, остановитесь.',
       ],
       breathing: 'Дышите ритмично, не задерживая дыхание.',
       mistakes: [

@@ -10,7 +10,7 @@ export default {
     en: {
       name: 'March in place',
       aliases: ['Marching on the spot', 'Standing march', 'Spot marching'],
-      short: 'March briskly on the spot, lifting your knees to hip height and swinging your arms, for a minute.',
+      short: 'March briskly on the spot, lifting your knees to hip height and swinging your arms, for 45 to 60 seconds.',
       setup:
         'Stand tall with your feet hip-width apart, shoulders relaxed and arms bent at your sides. Rest one hand on your desk if you need help with balance.',
       steps: [
@@ -30,7 +30,7 @@ export default {
     ru: {
       name: 'Ходьба на месте',
       aliases: ['Марш на месте', 'Маршировка на месте', 'Шаг на месте'],
-      short: 'Энергично шагайте на месте, поднимая колени до уровня таза и работая руками, в течение минуты.',
+      short: 'Энергично шагайте на месте, поднимая колени до уровня таза и работая руками, 45–60 секунд.',
       setup:
         'Встаньте прямо, стопы на ширине таза, плечи расслаблены, руки согнуты в локтях. Если нужно, придерживайтесь рукой за стол для равновесия.',
       steps: [

@@ -10,7 +10,7 @@ export default {
     en: {
       name: 'Step jacks',
       aliases: ['Low-impact jumping jacks', 'Side step jacks', 'No-jump jacks'],
-      short: 'Step one foot out to the side as your arms rise overhead, then step back; alternate sides for 45 seconds.',
+      short: 'Step one foot out to the side as your arms rise overhead, then step back; alternate sides for 45 to 60 seconds.',
       setup:
         'Stand tall with your feet together, knees soft and arms by your sides. This is the quiet version of jumping jacks, with no jumping: kind to the knees and to the neighbours downstairs.',
       steps: [
@@ -30,7 +30,7 @@ export default {
     ru: {
       name: 'Шаги в стороны с подъёмом рук',
       aliases: ['Джампинг джек без прыжков', 'Степ-джек', 'Шаговый джампинг джек'],
-      short: 'Шагните в сторону, поднимая руки над головой, и вернитесь. Чередуйте стороны 45 секунд.',
+      short: 'Поочерёдно шагайте в стороны, поднимая руки над головой, — 45–60 секунд.',
       setup:
         'Встаньте прямо, стопы вместе, колени не зажаты, руки опущены. Это тихий вариант прыжков «ноги врозь — ноги вместе», без прыжков: бережёт колени и соседей снизу.',
       steps: [

@@ -22,7 +22,7 @@ export default {
       ],
       breathing: 'Breathe quickly and evenly in rhythm with your legs; do not hold your breath.',
       mistakes: [
-        'Letting the hips sag so that the lower back arches.',
+        'Letting the hips sag so that the lower back arches, which strains the lower back.',
         'Pushing the hips high into a pike.',
         'Letting the shoulders drift back behind the hands.',
         'Bouncing on the toes without really bringing the knees in.',
@@ -35,7 +35,7 @@ export default {
       setup:
         'Примите упор лёжа: ладони под плечами, руки прямые, тело — ровная линия от головы до пяток. Облегчённый вариант — руки на краю устойчивого стола, который не сдвинется.',
       steps: [
-        'Напрягите мышцы живота; таз держите на уровне плеч.',
+        'Напрягите пресс; таз держите на уровне плеч.',
         'Подтяните правое колено к груди и верните стопу назад в упор.',
         'Вместе с возвратом правой ноги подтяните левое колено.',
         'Меняйте ноги в темпе, который можете контролировать, плечи над ладонями. Продолжайте 20–30 секунд.',
@@ -43,7 +43,7 @@ export default {
       ],
       breathing: 'Дышите часто и ровно, в ритме ног, не задерживая дыхание.',
       mistakes: [
-        'Таз провисает, поясница прогибается.',
+        'Таз провисает, поясница прогибается — так перегружаются межпозвоночные диски.',
         'Таз задран высоко вверх.',
         'Плечи уходят назад за линию ладоней.',
         'Подпрыгивание на носках без настоящего подтягивания коленей.',

@@ -22,7 +22,7 @@ export default {
       ],
       breathing: 'Breathe in as you step and lower, and breathe out as you push back.',
       mistakes: [
-        'Letting the front knee cave inwards.',
+        'Letting the front knee cave inwards, which strains the knee ligaments.',
         'Taking too short a step, so that the front knee shoots far past the toes and the heel lifts.',
         'Dropping the back knee hard onto the floor.',
         'Rounding the back or collapsing the chest onto the thigh.',
@@ -43,7 +43,7 @@ export default {
       ],
       breathing: 'Вдох — на шаге и опускании, выдох — когда отталкиваетесь назад.',
       mistakes: [
-        'Колено передней ноги заваливается внутрь.',
+        'Колено передней ноги заваливается внутрь — так перегружаются связки колена.',
         'Шаг слишком короткий: колено уходит далеко за носок, пятка отрывается.',
         'Колено задней ноги с силой ударяется об пол.',
         'Спина округляется, грудь ложится на бедро.',

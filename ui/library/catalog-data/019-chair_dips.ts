@@ -12,7 +12,7 @@ export default {
       aliases: ['Bench dips', 'Chair triceps dips', 'Reverse dips'],
       short: 'With your hands on the seat of a sturdy chair behind you, bend and straighten your elbows 10 to 12 times.',
       setup:
-        'Use a stable chair without wheels, pushed back against a wall. Sit on the front edge, hands beside your hips, fingers over the edge. Slide your bottom off the seat, knees bent at 90 degrees, feet flat.',
+        'Use a stable chair without wheels, pushed back against a wall. Sit on the front edge, hands beside your hips, fingers over the edge. Slide your bottom off the seat, knees bent at a right angle, feet flat.',
       steps: [
         'Straighten your arms without locking the elbows, shoulders down away from your ears and chest open.',
         'Bend your elbows straight back, not out to the sides, and lower your hips close to the chair.',
@@ -38,7 +38,7 @@ export default {
         'Выпрямите руки, не зажимая локти; плечи опущены, грудь раскрыта.',
         'Сгибайте руки, уводя локти назад, а не в стороны, и опускайте таз вдоль сиденья.',
         'Опуститесь примерно до прямого угла в локтях или остановитесь выше, если тянет переднюю часть плеча.',
-        'Выжмите себя вверх, упираясь основаниями ладоней; работает задняя поверхность рук.',
+        'Упираясь основаниями ладоней, выпрямите руки и вернитесь вверх; работает задняя поверхность рук.',
         'Сделайте 10–12 повторений. При резкой боли в плече, локте или запястье остановитесь.',
       ],
       breathing: 'Вдох — при опускании, выдох — при подъёме.',

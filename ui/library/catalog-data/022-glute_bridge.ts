@@ -22,7 +22,7 @@ export default {
       ],
       breathing: 'Breathe out as you lift and breathe in as you lower.',
       mistakes: [
-        'Arching the lower back at the top instead of squeezing the glutes.',
+        'Arching the lower back at the top instead of squeezing the glutes, which strains the lower back.',
         'Pushing through the toes so that the heels lift.',
         'Letting the knees fall outwards or cave in.',
         'Dropping the hips quickly.',
@@ -43,7 +43,7 @@ export default {
       ],
       breathing: 'Выдох — на подъёме, вдох — при опускании.',
       mistakes: [
-        'Прогиб в пояснице наверху вместо напряжения ягодиц.',
+        'Прогиб в пояснице наверху вместо напряжения ягодиц — так перегружаются межпозвоночные диски.',
         'Упор на носки, пятки отрываются от пола.',
         'Колени разваливаются в стороны или сводятся внутрь.',
         'Таз резко падает вниз.',

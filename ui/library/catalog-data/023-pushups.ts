@@ -23,7 +23,7 @@ export default {
       breathing: 'Breathe in as you lower and breathe out as you push up.',
       mistakes: [
         'Letting the hips sag or sticking the bottom up.',
-        'Flaring the elbows straight out to the sides.',
+        'Flaring the elbows straight out to the sides, which strains the shoulder joints.',
         'Dropping the head towards the floor.',
         'Going only a short way down.',
       ],
@@ -31,7 +31,7 @@ export default {
     ru: {
       name: 'Отжимания от пола',
       aliases: ['Отжимания', 'Классические отжимания', 'Отжимания в упоре лёжа'],
-      short: 'Из упора лёжа опуститесь грудью почти до пола и выжмите себя вверх — 8–12 раз.',
+      short: 'Из упора лёжа опуститесь грудью почти до пола и вернитесь вверх — 8–12 раз.',
       setup:
         'Поставьте ладони на пол чуть шире плеч, пальцы вперёд, и отступите ногами назад в упор лёжа: тело прямое от головы до пяток, живот и ягодицы напряжены.',
       steps: [
@@ -44,7 +44,7 @@ export default {
       breathing: 'Вдох — при опускании, выдох — при подъёме.',
       mistakes: [
         'Таз провисает или задирается вверх.',
-        'Локти разведены строго в стороны.',
+        'Локти разведены строго в стороны — так перегружаются плечевые суставы.',
         'Голова опускается к полу.',
         'Неполная амплитуда — опускание лишь на несколько сантиметров.',
       ],

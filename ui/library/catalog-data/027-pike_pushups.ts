@@ -18,7 +18,7 @@ export default {
         'Bend your elbows back at about 45 degrees and lower the top of your head towards the floor a little in front of your hands.',
         'Stop a few centimetres above the floor; do not rest on your head.',
         'Press back up to straight arms, feeling your shoulders work.',
-        'Do 6 to 10 reps. Go only halfway down if your shoulders or neck feel strained, and stop if you feel dizzy or the pressure in your head is unpleasant.',
+        'Do 6 to 10 repetitions. Go only halfway down if your shoulders or neck feel strained, and stop if you feel dizzy or the pressure in your head is unpleasant.',
       ],
       breathing: 'Breathe in as you lower and breathe out as you press up; do not hold your breath while your head is down.',
       mistakes: [
@@ -30,15 +30,15 @@ export default {
     },
     ru: {
       name: 'Отжимания уголком',
-      aliases: ['Пайк-отжимания', 'Отжимания в складке', 'Отжимания на плечи'],
-      short: 'Таз высоко, тело — перевёрнутая «V»: сгибайте руки, опуская голову к полу. 6–10 раз.',
+      aliases: ['Пайк-отжимания', 'Отжимания из позы горки', 'Отжимания на плечи'],
+      short: 'Из положения «перевёрнутая V» сгибайте руки, опуская голову к полу, — 6–10 раз.',
       setup:
         'Из упора лёжа подшагните ногами к рукам и высоко поднимите таз, чтобы тело образовало перевёрнутую букву «V». Ладони на ширине плеч, колени прямые или слегка согнуты.',
       steps: [
         'Перенесите вес ближе к рукам; голова на одной линии с руками.',
         'Согните руки, уводя локти назад под углом около 45°, и опустите макушку к полу чуть впереди ладоней.',
         'Остановитесь в нескольких сантиметрах от пола; на голову не опирайтесь.',
-        'Выжмите себя вверх до прямых рук — работают плечи.',
+        'Выпрямите руки и вернитесь вверх — работают плечи.',
         'Сделайте 6–10 повторений. Если напрягаются плечи или шея, опускайтесь только наполовину; при головокружении или неприятном давлении в голове остановитесь.',
       ],
       breathing: 'Вдох — при опускании, выдох — при подъёме. Не задерживайте дыхание, пока голова внизу.',

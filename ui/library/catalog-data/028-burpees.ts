@@ -12,7 +12,7 @@ export default {
       aliases: ['Burpee', 'Squat thrusts', 'Full burpees'],
       short: 'Squat, jump or step back to a plank, do a push-up, return to the squat and jump up; 5 to 10 times.',
       setup:
-        'Stand with your feet shoulder-width apart with a body length of clear floor in front of you. Wear shoes if you can. This one is hard: start slowly and stop if you feel dizzy.',
+        'Stand with your feet shoulder-width apart with a body length of clear floor in front of you. Wear shoes if you can. This one is hard: start slowly, and stop if your back, knees or wrists hurt or you feel dizzy.',
       steps: [
         'Squat down and place your hands on the floor in front of your feet.',
         'Jump or step your feet back into a high plank, body straight, without letting your hips sag.',
@@ -22,7 +22,7 @@ export default {
       ],
       breathing: 'Breathe out as you push up and as you jump; take a breath at the top before the next one.',
       mistakes: [
-        'Letting the hips sag and the lower back arch in the plank.',
+        'Letting the hips sag and the lower back arch in the plank, which strains the lower back.',
         'Rounding the back when squatting down and standing up.',
         'Landing stiff-legged and loudly after the jump.',
         'Hurrying so much that the technique falls apart.',
@@ -31,9 +31,9 @@ export default {
     ru: {
       name: 'Бёрпи',
       aliases: ['Берпи', 'Бурпи', 'Упор присев — упор лёжа'],
-      short: 'Присед, упор лёжа, отжимание, обратно в присед и прыжок вверх — 5–10 раз.',
+      short: 'Присядьте, перейдите в упор лёжа, отожмитесь, вернитесь в присед и выпрыгните вверх — 5–10 раз.',
       setup:
-        'Встаньте, стопы на ширине плеч; впереди нужно свободное место длиной в рост. Лучше в обуви. Упражнение тяжёлое: начинайте спокойно и остановитесь, если закружится голова.',
+        'Встаньте, стопы на ширине плеч; впереди нужно свободное место длиной в рост. Лучше в обуви. Упражнение тяжёлое: начинайте спокойно; при боли в спине, коленях или запястьях и при головокружении остановитесь.',
       steps: [
         'Присядьте и поставьте ладони на пол перед стопами.',
         'Прыжком или шагами отведите ноги назад в упор лёжа; тело прямое, таз не провисает.',
@@ -41,9 +41,9 @@ export default {
         'Прыжком или шагами верните стопы к рукам и приземлитесь в присед с прямой спиной.',
         'Встаньте и мягко подпрыгните, подняв руки над головой. Сделайте 5–10 повторений; если темнеет в глазах, поднимайтесь медленнее.',
       ],
-      breathing: 'Выдох — на отжимании и на прыжке; вдох — наверху, перед следующим повтором.',
+      breathing: 'Выдох — на отжимании и на прыжке; вдох — наверху, перед следующим повторением.',
       mistakes: [
-        'Таз провисает, поясница прогибается в упоре лёжа.',
+        'Таз провисает, поясница прогибается в упоре лёжа и перегружается.',
         'Спина округляется в приседе и при подъёме.',
         'Жёсткое, громкое приземление на прямые ноги.',
         'Спешка, из-за которой разваливается техника.',

@@ -22,7 +22,7 @@ export default {
       ],
       breathing: 'Breathe in as you lower and breathe out as you stand up.',
       mistakes: [
-        'Letting the knees cave inwards.',
+        'Letting the knees cave inwards, which strains the knee ligaments.',
         'Leaning far forward instead of staying upright.',
         'Lifting the heels.',
         'Pointing the knees forward while the toes point out.',
@@ -43,7 +43,7 @@ export default {
       ],
       breathing: 'Вдох — при опускании, выдох — при подъёме.',
       mistakes: [
-        'Колени заваливаются внутрь.',
+        'Колени заваливаются внутрь — так перегружаются связки колена.',
         'Корпус сильно наклоняется вперёд.',
         'Пятки отрываются от пола.',
         'Носки смотрят в стороны, а колени — вперёд.',

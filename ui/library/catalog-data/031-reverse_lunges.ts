@@ -22,7 +22,7 @@ export default {
       ],
       breathing: 'Breathe in as you step back and lower, and breathe out as you stand up.',
       mistakes: [
-        'Letting the front knee cave inwards.',
+        'Letting the front knee cave inwards, which strains the knee ligaments.',
         'Leaning the torso far forward.',
         'Dropping the back knee hard onto the floor.',
         'Putting the feet on one line, as on a tightrope, so that balance is lost.',
@@ -43,7 +43,7 @@ export default {
       ],
       breathing: 'Вдох — на шаге назад и опускании, выдох — при подъёме.',
       mistakes: [
-        'Колено передней ноги заваливается внутрь.',
+        'Колено передней ноги заваливается внутрь — так перегружаются связки колена.',
         'Корпус сильно наклоняется вперёд.',
         'Колено задней ноги с силой ударяется об пол.',
         'Стопы стоят на одной линии, как на канате, и равновесие теряется.',

@@ -18,7 +18,7 @@ export default {
         'Keep your hips level, so that the side of the raised leg does not drop.',
         'Hold for a second at the top, squeezing the glute of the working leg, without arching your lower back.',
         'Lower slowly until your hips just touch the floor.',
-        'Do 8 to 12 reps, then switch legs. If your hips tilt or your lower back takes over, go back to the two-leg bridge.',
+        'Do 8 to 12 repetitions, then switch legs. If your hips tilt or your lower back takes over, go back to the two-leg bridge.',
       ],
       breathing: 'Breathe out as you lift and breathe in as you lower.',
       mistakes: [
@@ -30,7 +30,7 @@ export default {
     },
     ru: {
       name: 'Ягодичный мостик на одной ноге',
-      aliases: ['Мостик на одной ноге', 'Подъём таза на одной ноге', 'Одноногий мостик'],
+      aliases: ['Мостик на одной ноге', 'Подъём таза на одной ноге'],
       short: 'Лёжа на спине, одна стопа на полу, другая нога поднята: поднимайте таз — по 8–12 раз на каждую ногу.',
       setup:
         'Лягте на спину на коврик, колени согнуты, стопы на полу на ширине таза, руки вдоль тела. Поднимите левую ногу и выпрямите её — или держите согнутой, подтянув колено к груди.',

@@ -15,7 +15,7 @@ export default {
         'Kneel on all fours on a mat: hands under your shoulders, knees under your hips, back flat and neck long.',
       steps: [
         'Brace your abs and keep your weight even on both hands.',
-        'Keeping your right knee bent at 90 degrees, lift it out to the side.',
+        'Keeping your right knee bent at a right angle, lift it out to the side.',
         'Lift until the thigh is about level with your hips, or as high as you can without tipping your body, feeling the side of the buttock work.',
         'Pause for a second, then lower the knee slowly.',
         'Do 12 to 15 lifts, then switch legs. Use a towel under your knees on a hard floor.',
@@ -35,7 +35,7 @@ export default {
       setup:
         'Встаньте на четвереньки на коврике: ладони под плечами, колени под тазом, спина ровная, шея вытянута.',
       steps: [
-        'Напрягите живот; вес поровну на обеих руках.',
+        'Напрягите пресс; вес поровну на обеих руках.',
         'Не разгибая правое колено, отведите его в сторону.',
         'Поднимайте, пока бедро не окажется примерно на уровне таза или насколько получается без крена корпуса, — работает боковая часть ягодицы.',
         'Задержитесь на секунду и медленно опустите колено.',

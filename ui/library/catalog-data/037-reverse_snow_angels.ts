@@ -22,7 +22,7 @@ export default {
       ],
       breathing: 'Breathe in as your arms sweep up and breathe out as they come back down.',
       mistakes: [
-        'Lifting the chest high and arching the lower back.',
+        'Lifting the chest high and arching the lower back, which strains the lower back.',
         'Shrugging the shoulders up to the ears as the arms go overhead.',
         'Resting the arms on the floor during the sweep.',
         'Lifting the head to look forward.',
@@ -43,7 +43,7 @@ export default {
       ],
       breathing: 'Вдох — когда руки идут вверх, выдох — когда возвращаются вниз.',
       mistakes: [
-        'Грудь поднята высоко, поясница сильно прогнута.',
+        'Грудь поднята высоко, поясница сильно прогнута — так перегружаются межпозвоночные диски.',
         'Плечи поднимаются к ушам, когда руки над головой.',
         'Руки ложатся на пол по ходу движения.',
         'Голова задирается, взгляд вперёд.',

@@ -18,7 +18,7 @@ export default {
         'Reach long through your fingers and heel, keeping your hips square to the floor and your lower back flat.',
         'Hold for 3 seconds, squeezing the glute of the lifted leg.',
         'Lower the arm and leg slowly back to the start and switch sides.',
-        'Do 8 reps per side. If you wobble, lift only the leg or lift less high; stop if your back hurts.',
+        'Do 8 repetitions per side. If you wobble, lift only the leg or lift less high; stop if your back hurts.',
       ],
       breathing: 'Breathe out as you reach out and breathe calmly while you hold.',
       mistakes: [
@@ -33,7 +33,7 @@ export default {
       aliases: ['Берд-дог', 'Разноимённые подъёмы рук и ног на четвереньках'],
       short: 'На четвереньках вытяните вперёд руку и назад противоположную ногу, задержитесь на 3 секунды — по 8 раз.',
       setup:
-        'Встаньте на четвереньки на коврике: ладони под плечами, колени под тазом, спина ровная, шея продолжает линию позвоночника. Слегка напрягите живот.',
+        'Встаньте на четвереньки на коврике: ладони под плечами, колени под тазом, спина ровная, шея продолжает линию позвоночника. Слегка напрягите пресс.',
       steps: [
         'Выведите правую руку вперёд, а левую ногу назад и поднимите их до уровня спины.',
         'Тянитесь кончиками пальцев и пяткой в разные стороны; таз параллелен полу, поясница ровная.',

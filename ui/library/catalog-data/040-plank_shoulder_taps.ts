@@ -23,7 +23,7 @@ export default {
       breathing: 'Breathe evenly throughout; do not hold your breath.',
       mistakes: [
         'Rocking the hips from side to side.',
-        'Letting the hips sag or rise.',
+        'Letting the hips sag or rise, which strains the lower back.',
         'Tapping fast and sloppily.',
         'Keeping the feet so close together that the body tips with every tap.',
       ],
@@ -44,7 +44,7 @@ export default {
       breathing: 'Дышите ровно, не задерживая дыхание.',
       mistakes: [
         'Таз раскачивается из стороны в сторону.',
-        'Таз провисает или поднимается вверх.',
+        'Таз провисает или поднимается вверх — так перегружается поясница.',
         'Касания быстрые и небрежные.',
         'Стопы слишком близко, и тело заваливается при каждом касании.',
       ],

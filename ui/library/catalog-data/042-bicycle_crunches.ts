@@ -22,7 +22,7 @@ export default {
       ],
       breathing: 'Breathe out as you turn and breathe in as you pass through the centre.',
       mistakes: [
-        'Pulling the head forward with the hands.',
+        'Pulling the head forward with the hands, which strains the neck.',
         'Letting the lower back arch off the floor.',
         'Pedalling so fast that the torso hardly turns.',
         'Moving only the elbows instead of turning the shoulders.',
@@ -43,7 +43,7 @@ export default {
       ],
       breathing: 'Выдох — на повороте, вдох — при проходе через центр.',
       mistakes: [
-        'Руки тянут голову вперёд.',
+        'Руки тянут голову вперёд — так перегружается шея.',
         'Поясница отрывается от пола.',
         'Педали крутятся так быстро, что корпус почти не поворачивается.',
         'Двигаются только локти, а плечи не разворачиваются.',

@@ -22,7 +22,7 @@ export default {
       ],
       breathing: 'Breathe out as you lift your legs and breathe in as you lower them.',
       mistakes: [
-        'Letting the lower back arch off the floor as the legs go down.',
+        'Letting the lower back arch off the floor as the legs go down, which strains the lower back.',
         'Swinging the legs up with momentum.',
         'Dropping the legs quickly.',
         'Tensing the neck and pushing the head into the floor.',
@@ -35,7 +35,7 @@ export default {
       setup:
         'Лягте на спину на коврик, ноги прямые и вместе, руки вдоль тела ладонями вниз или под ягодицами для опоры. Прижмите поясницу к полу.',
       steps: [
-        'Напрягите живот и поднимите обе ноги, прямые или слегка согнутые, пока они не будут смотреть в потолок.',
+        'Напрягите пресс и поднимите обе ноги, прямые или слегка согнутые, пока они не будут смотреть в потолок.',
         'Медленно, за 3 секунды, опускайте их, прижимая поясницу к полу.',
         'Остановитесь чуть выше пола — или раньше, как только поясница начнёт отрываться.',
         'Поднимите ноги снова, без маха.',
@@ -43,7 +43,7 @@ export default {
       ],
       breathing: 'Выдох — при подъёме ног, вдох — при опускании.',
       mistakes: [
-        'Поясница отрывается от пола при опускании ног.',
+        'Поясница отрывается от пола при опускании ног — так перегружаются межпозвоночные диски.',
         'Ноги забрасываются вверх махом.',
         'Ноги резко падают вниз.',
         'Шея напряжена, голова вдавлена в пол.',

@@ -22,7 +22,7 @@ export default {
       ],
       breathing: 'Breathe in short, calm breaths without letting your abs relax; do not hold your breath.',
       mistakes: [
-        'Letting the lower back lift off the floor.',
+        'Letting the lower back lift off the floor, which strains the lower back.',
         'Lowering the legs further than the lower back allows.',
         'Tensing the neck and tucking the chin hard into the chest.',
         'Holding the breath.',
@@ -35,7 +35,7 @@ export default {
       setup:
         'Лягте на спину на коврик, ноги прямые и вместе, руки вдоль тела. Плотно прижмите поясницу к полу.',
       steps: [
-        'Напрягите живот и оторвите от пола голову и лопатки, вытягивая руки вдоль тела к стопам.',
+        'Напрягите пресс и оторвите от пола голову и лопатки, вытягивая руки вдоль тела к стопам.',
         'Приподнимите прямые сомкнутые ноги над полом, чтобы тело образовало пологую дугу.',
         'Поясница всё время прижата к полу; если она начинает отрываться, поднимите ноги выше.',
         'Удерживайте положение 15–30 секунд.',
@@ -43,7 +43,7 @@ export default {
       ],
       breathing: 'Дышите коротко и спокойно, не расслабляя живот и не задерживая дыхание.',
       mistakes: [
-        'Поясница отрывается от пола.',
+        'Поясница отрывается от пола — так перегружаются межпозвоночные диски.',
         'Ноги опущены ниже, чем позволяет поясница.',
         'Шея напряжена, подбородок сильно прижат к груди.',
         'Дыхание задерживается.',

@@ -23,7 +23,7 @@ export default {
       breathing: 'Breathe steadily throughout the crawl and do not hold your breath.',
       mistakes: [
         'Pushing the hips up higher than the shoulders.',
-        'Letting the lower back sag or the hips sway from side to side.',
+        'Letting the lower back sag or the hips sway from side to side, which strains the lower back.',
         'Taking long steps that pull the body out of position.',
         'Dropping the head or craning it up to look far ahead.',
       ],
@@ -31,7 +31,7 @@ export default {
     ru: {
       name: 'Медвежья походка',
       aliases: ['Ходьба медведем', 'Медвежий шаг', 'Медвежье ползание'],
-      short: 'В упоре на ладонях и носках, колени над самым полом: 4 шага вперёд и 4 назад.',
+      short: 'В упоре на ладонях и носках, колени над самым полом, сделайте 4 шага вперёд и 4 назад.',
       setup:
         'Встаньте на четвереньки: ладони под плечами, колени под тазобедренными суставами. Упритесь носками в пол и приподнимите колени на 2–5 см. Спина ровная, голова на одной линии с ней.',
       steps: [
@@ -44,7 +44,7 @@ export default {
       breathing: 'Дышите ровно, не задерживая дыхание.',
       mistakes: [
         'Таз задирается выше плеч.',
-        'Поясница провисает, таз раскачивается из стороны в сторону.',
+        'Поясница провисает, таз раскачивается из стороны в сторону — так перегружаются межпозвоночные диски.',
         'Шаги слишком длинные, и тело теряет положение.',
         'Голова опущена или задрана, чтобы смотреть далеко вперёд.',
       ],

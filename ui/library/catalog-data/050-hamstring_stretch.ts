@@ -10,15 +10,15 @@ export default {
     en: {
       name: 'Standing hamstring stretch',
       aliases: ['Hamstring stretch', 'Heel-forward hamstring stretch', 'Back-of-thigh stretch'],
-      short: 'Rest one heel forward, toes up, and hinge at the hips to stretch the back of the thigh; hold 30 seconds.',
+      short: 'Rest one heel forward, toes up, and hinge at the hips to stretch the back of the thigh; 15 to 20 seconds per leg.',
       setup:
         'Stand tall with your feet hip-width apart, near a desk or wall you can touch for balance. Place your right foot about half a step forward, resting on its heel with the toes pointing up.',
       steps: [
         'Bend your left knee slightly and rest your hands on your left thigh.',
         'Keeping your back long, hinge forward at the hips as if bowing, pushing your hips back.',
         'Stop when you feel a gentle stretch along the back of your right thigh and into your calf.',
-        'Hold for 20 to 30 seconds without bouncing.',
-        'Come up slowly and switch legs. Stretch each side twice.',
+        'Hold for 15 to 20 seconds without bouncing.',
+        'Come up slowly and stretch the other leg the same way.',
       ],
       breathing: 'Breathe slowly and evenly; with each breath out, let the stretch ease a little deeper.',
       mistakes: [
@@ -31,15 +31,15 @@ export default {
     ru: {
       name: 'Растяжка задней поверхности бедра стоя',
       aliases: ['Растяжка бицепса бедра', 'Растяжка подколенных сухожилий', 'Наклон к ноге на пятке'],
-      short: 'Выставьте ногу вперёд на пятку и наклонитесь с прямой спиной, растягивая заднюю поверхность бедра.',
+      short: 'Выставьте ногу на пятку и наклонитесь с прямой спиной — по 15–20 секунд на каждую ногу.',
       setup:
         'Встаньте прямо, стопы на ширине таза, рядом со столом или стеной, чтобы держать равновесие. Выставьте правую ногу на полшага вперёд на пятку, носок тяните на себя.',
       steps: [
         'Слегка согните левое колено и положите ладони на левое бедро.',
         'Сохраняя спину прямой, наклонитесь вперёд от тазобедренных суставов, отводя таз назад, как в поклоне.',
-        'Остановитесь, когда почувствуете мягкое растяжение по задней поверхности правого бедра и в икре.',
-        'Задержитесь на 20–30 секунд без пружинящих движений.',
-        'Медленно выпрямитесь и смените ногу. Сделайте по 2 подхода на каждую сторону.',
+        'Остановитесь, когда почувствуете лёгкое растяжение по задней поверхности правого бедра и в икре.',
+        'Задержитесь на 15–20 секунд без пружинящих движений.',
+        'Медленно выпрямитесь и так же растяните другую ногу.',
       ],
       breathing: 'Дышите медленно и ровно; с каждым выдохом позволяйте себе чуть глубже уйти в растяжку.',
       mistakes: [

@@ -11,15 +11,15 @@ export default {
       name: 'Kneeling hip flexor stretch',
       aliases: ['Half-kneeling hip flexor stretch', 'Kneeling lunge stretch', 'Kneeling psoas stretch'],
       short:
-        'Kneel on one knee, tuck your pelvis under and shift forward to stretch the front of the hip; hold 30 seconds.',
+        'Kneel on one knee, tuck your pelvis under and shift forward to stretch the hip; 15 to 20 seconds per side.',
       setup:
         'Kneel on your right knee on a mat or folded towel, left foot flat on the floor in front, both knees bent at about a right angle. Keep your torso upright, hands on your hips or on your front thigh.',
       steps: [
         'Tuck your tailbone under and gently squeeze your right buttock, so that your lower back flattens.',
         'Keeping your torso upright, shift your hips slowly forward until you feel a stretch at the front of your right hip.',
-        'Keep the front knee over the ankle and hold for 20 to 30 seconds.',
+        'Keep the front knee over the ankle and hold for 15 to 20 seconds.',
         'For a deeper stretch, raise your right arm overhead and lean slightly to the left.',
-        'Come back, switch legs and stretch each side twice.',
+        'Come back, switch legs and stretch the other side the same way.',
       ],
       breathing: 'Breathe slowly into your belly while you hold; with each breath out, let the hip sink a little more.',
       mistakes: [
@@ -36,15 +36,15 @@ export default {
         'Растяжка подвздошно-поясничной мышцы на колене',
         'Растяжка сгибателей бедра в полувыпаде',
       ],
-      short: 'Встаньте на одно колено, подкрутите таз и подайтесь вперёд, растягивая переднюю часть бедра.',
+      short: 'Стоя на одном колене, подкрутите таз и подайтесь вперёд — по 15–20 секунд на каждую сторону.',
       setup:
         'Встаньте правым коленом на коврик или сложенное полотенце, левая стопа впереди на полу, оба колена согнуты примерно под прямым углом. Корпус вертикально, руки на поясе или на переднем бедре.',
       steps: [
         'Подкрутите таз, направив копчик вниз, и слегка напрягите правую ягодицу — поясница выпрямится.',
         'Сохраняя корпус вертикальным, медленно подайте таз вперёд, пока не почувствуете растяжение спереди в правом тазобедренном суставе.',
-        'Переднее колено над голеностопом. Задержитесь на 20–30 секунд.',
+        'Переднее колено над голеностопом. Задержитесь на 15–20 секунд.',
         'Чтобы усилить растяжку, поднимите правую руку вверх и слегка наклонитесь влево.',
-        'Вернитесь, смените ногу и сделайте по 2 подхода на каждую сторону.',
+        'Вернитесь, смените ногу и так же растяните другую сторону.',
       ],
       breathing: 'В растяжке дышите медленно, животом; с каждым выдохом таз понемногу опускается.',
       mistakes: [

@@ -10,15 +10,15 @@ export default {
     en: {
       name: 'Dumbbell floor fly',
       aliases: ['DB floor fly', 'Floor chest fly', 'Lying dumbbell fly on the floor'],
-      short: 'Lying on the floor, open your arms wide with light dumbbells and bring them together over your chest.',
+      short: 'Lying on the floor, open light dumbbells out wide and bring them together over your chest, 10 to 12 times.',
       setup:
-        'Lie on your back on a mat with your knees bent and feet flat. Hold light dumbbells above your chest, palms facing each other, arms almost straight with a slight bend in the elbows.',
+        'Lie on your back on a mat with your knees bent and feet flat. Hold the dumbbells above your chest, palms facing each other, arms almost straight with a slight bend in the elbows. Start light: dumbbells you could lift 20 times with good form.',
       steps: [
         'Keep the same slight bend in your elbows throughout.',
         'Open your arms out to the sides in a wide arc, slowly, until your upper arms touch the floor lightly.',
         'Feel the stretch across your chest, then squeeze your chest to bring the dumbbells back up along the same arc.',
         'Stop when the dumbbells are over your chest, without knocking them together.',
-        'Do 10 to 12 repetitions; use lighter dumbbells if your shoulders ache.',
+        'Do 10 to 12 repetitions; take lighter dumbbells if your shoulders ache, and stop if they hurt or you feel dizzy.',
       ],
       breathing: 'Breathe in as your arms open and breathe out as you bring them together.',
       mistakes: [
@@ -33,13 +33,13 @@ export default {
       aliases: ['Разводка гантелей на полу', 'Разведение рук с гантелями лёжа', 'Флай на полу'],
       short: 'Лёжа на полу, разведите руки с лёгкими гантелями в стороны и сведите над грудью — 10–12 раз.',
       setup:
-        'Лягте на спину на коврик, колени согнуты, стопы на полу. Лёгкие гантели над грудью, ладони смотрят друг на друга, руки почти прямые, локти чуть согнуты.',
+        'Лягте на спину на коврик, колени согнуты, стопы на полу. Гантели над грудью, ладони смотрят друг на друга, руки почти прямые, локти чуть согнуты. Начните с лёгких гантелей — таких, которые вы подняли бы 20 раз без потери техники.',
       steps: [
         'Всё время держите локти чуть согнутыми, не меняя угла.',
-        'Медленно разведите руки в стороны по широкой дуге, пока плечи мягко не коснутся пола.',
+        'Медленно разведите руки в стороны по широкой дуге, пока локти мягко не коснутся пола.',
         'Почувствуйте растяжение в груди и, напрягая грудные мышцы, верните гантели вверх по той же дуге.',
         'Остановитесь, когда гантели окажутся над грудью, не стукая ими.',
-        'Сделайте 10–12 повторов. Если ноют плечи, возьмите гантели полегче.',
+        'Сделайте 10–12 повторений. Если ноют плечи, возьмите гантели полегче; при боли в плечах и при головокружении остановитесь.',
       ],
       breathing: 'Вдох — при разведении рук, выдох — при сведении.',
       mistakes: [

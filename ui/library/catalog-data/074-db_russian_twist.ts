@@ -12,17 +12,17 @@ export default {
       aliases: ['DB Russian twist', 'Seated dumbbell twist', 'Dumbbell oblique twist'],
       short: 'Sit leaning back with a dumbbell at your chest and turn your shoulders side to side, 10 times each way.',
       setup:
-        'Sit on a mat with your knees bent and your heels on the floor. Hold one dumbbell with both hands close to your chest. Lean back with a straight back to about 45 degrees, until you feel your abs switch on.',
+        'Sit on a mat with your knees bent and your heels on the floor. Hold one dumbbell with both hands close to your chest. Lean back with a straight back to about 45 degrees, until you feel your abs switch on. Start light: a dumbbell you could lift 20 times with good form.',
       steps: [
         'Brace your abs and keep your chest lifted so that your back does not round.',
         'Turn your shoulders and the dumbbell to the right, bringing it beside your right hip.',
         'Come back through the centre under control and turn to the left.',
         'Keep your knees still and let your eyes follow the dumbbell.',
-        'Do 10 turns to each side; keep your heels down and turn less far if your lower back aches.',
+        'Do 10 turns to each side; if your lower back aches, keep your heels down and turn less far, and stop if it hurts or you feel dizzy.',
       ],
       breathing: 'Breathe out as you turn and breathe in as you pass the centre.',
       mistakes: [
-        'Rounding the lower back and slumping.',
+        'Rounding the lower back and slumping, which strains the lower back.',
         'Swinging the arms instead of turning the shoulders.',
         'Letting the knees sway from side to side.',
         'Lifting the feet before you can keep the back straight.',
@@ -33,17 +33,17 @@ export default {
       aliases: ['Русский твист с гантелью', 'Повороты корпуса сидя с гантелью', 'Скручивания с гантелью сидя'],
       short: 'Сидя с наклоном назад и гантелью у груди, поворачивайте плечи из стороны в сторону — по 10 раз.',
       setup:
-        'Сядьте на коврик, колени согнуты, пятки на полу. Гантель обеими руками у груди. С прямой спиной отклонитесь назад примерно на 45 градусов, пока не почувствуете, как включился пресс.',
+        'Сядьте на коврик, колени согнуты, пятки на полу. Гантель обеими руками у груди. С прямой спиной отклонитесь назад примерно на 45 градусов, пока не почувствуете, как включился пресс. Начните с лёгкой гантели — такой, которую вы подняли бы 20 раз без потери техники.',
       steps: [
         'Напрягите пресс и держите грудь приподнятой, чтобы спина не округлялась.',
         'Поверните плечи вправо и опустите гантель к правому бедру.',
         'Подконтрольно вернитесь через центр и повернитесь влево.',
         'Колени неподвижны, взгляд следует за гантелью.',
-        'Сделайте по 10 поворотов в каждую сторону. Если ноет поясница, не отрывайте пятки и уменьшите поворот.',
+        'Сделайте по 10 поворотов в каждую сторону. Если ноет поясница, не отрывайте пятки и уменьшите поворот; при боли и при головокружении остановитесь.',
       ],
       breathing: 'Выдох — на повороте, вдох — при прохождении через центр.',
       mistakes: [
-        'Поясница округляется, корпус проседает.',
+        'Поясница округляется, корпус проседает — так перегружаются межпозвоночные диски.',
         'Двигаются только руки, а плечи не поворачиваются.',
         'Колени раскачиваются из стороны в сторону.',
         'Стопы отрываются от пола раньше, чем получается держать спину прямой.',

@@ -12,17 +12,17 @@ export default {
       aliases: ['KB Russian twist', 'Seated kettlebell twist', 'Kettlebell oblique twist'],
       short: 'Sit leaning back and turn to tap the kettlebell by each hip in turn, 10 times per side.',
       setup:
-        'Sit on a mat with your knees bent and your heels on the floor. Hold the kettlebell by the horns in front of your chest. Lean back with a straight back until you feel your abs switch on.',
+        'Sit on a mat with your knees bent and your heels on the floor. Hold the kettlebell by the horns in front of your chest. Lean back with a straight back until you feel your abs switch on. Start light: for most beginners that means a kettlebell of 4 to 8 kg.',
       steps: [
         'Brace your abs and keep your chest lifted and your back long.',
         'Turn your shoulders to the right and bring the bell down to touch the floor lightly beside your right hip.',
         'Lift it back through the centre under control and turn to touch it down beside your left hip.',
         'Keep your knees still and the bell close to your body; lift your heels only if your back stays straight.',
-        'Do 10 turns to each side; turn less far or take a lighter bell if your lower back aches.',
+        'Do 10 turns to each side; turn less far or take a lighter bell if your lower back aches, and stop if it hurts or you feel dizzy.',
       ],
       breathing: 'Breathe out as you turn and breathe in as you come back through the centre.',
       mistakes: [
-        'Rounding the lower back and slumping.',
+        'Rounding the lower back and slumping, which strains the lower back.',
         'Banging the bell on the floor instead of touching it down.',
         'Moving only the arms while the shoulders stay square.',
         'Letting the knees fall from side to side.',
@@ -33,17 +33,17 @@ export default {
       aliases: ['Русский твист с гирей', 'Повороты корпуса сидя с гирей', 'Скручивания с гирей сидя'],
       short: 'Сидя с наклоном назад, поворачивайтесь и касайтесь гирей пола у каждого бедра — по 10 раз.',
       setup:
-        'Сядьте на коврик, колени согнуты, пятки на полу. Возьмите гирю за «рога» перед грудью. С прямой спиной отклонитесь назад, пока не почувствуете, как включился пресс.',
+        'Сядьте на коврик, колени согнуты, пятки на полу. Возьмите гирю за «рога» перед грудью. С прямой спиной отклонитесь назад, пока не почувствуете, как включился пресс. Начните с лёгкой гири: большинству новичков хватит 4–8 кг.',
       steps: [
         'Напрягите пресс; грудь приподнята, спина вытянута.',
         'Поверните плечи вправо и мягко коснитесь гирей пола у правого бедра.',
         'Подконтрольно проведите гирю через центр и коснитесь пола у левого бедра.',
         'Колени неподвижны, гиря близко к телу. Пятки отрывайте, только если спина остаётся прямой.',
-        'Сделайте по 10 поворотов в каждую сторону. Если ноет поясница, уменьшите поворот или возьмите гирю полегче.',
+        'Сделайте по 10 поворотов в каждую сторону. Если ноет поясница, уменьшите поворот или возьмите гирю полегче; при боли и при головокружении остановитесь.',
       ],
       breathing: 'Выдох — на повороте, вдох — при возвращении через центр.',
       mistakes: [
-        'Поясница округляется, корпус проседает.',
+        'Поясница округляется, корпус проседает — так перегружаются межпозвоночные диски.',
         'Гиря со стуком бьёт об пол вместо мягкого касания.',
         'Двигаются только руки, а плечи остаются на месте.',
         'Колени заваливаются из стороны в сторону.',

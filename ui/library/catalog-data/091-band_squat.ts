@@ -22,7 +22,7 @@ export default {
       ],
       breathing: 'Breathe in as you lower and breathe out as you stand up.',
       mistakes: [
-        'Letting the knees cave inwards.',
+        'Letting the knees cave inwards, which strains the knee ligaments.',
         'Lifting the heels and shifting the weight onto the toes.',
         'Rounding the back or dropping the chest forward.',
         'Letting the band pull the hands forward, away from the shoulders.',
@@ -43,7 +43,7 @@ export default {
       ],
       breathing: 'Вдох — на опускании, выдох — на подъёме.',
       mistakes: [
-        'Колени заваливаются внутрь.',
+        'Колени заваливаются внутрь — так перегружаются связки колена.',
         'Пятки отрываются от пола, вес уходит на носки.',
         'Спина округляется, корпус падает вперёд.',
         'Резинка уводит руки вперёд от плеч.',

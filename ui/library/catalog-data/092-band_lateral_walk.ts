@@ -9,7 +9,7 @@ export default {
   text: {
     en: {
       name: 'Band lateral walk',
-      aliases: ['Lateral band walk', 'Banded side steps', 'Monster walk', 'Mini band side walk'],
+      aliases: ['Lateral band walk', 'Banded side steps', 'Mini band side walk'],
       short: 'With a mini band above your knees, take 10 side steps each way in a quarter squat.',
       setup:
         'Put a mini band around your legs just above the knees (around the ankles is harder). Stand with your feet hip-width apart, knees bent and hips pushed back a little, in a quarter squat.',
@@ -29,14 +29,14 @@ export default {
     },
     ru: {
       name: 'Шаги в сторону с резинкой',
-      aliases: ['Боковая ходьба с резинкой', 'Приставные шаги с резинкой', 'Крабик с резинкой', 'Монстр-шаги'],
+      aliases: ['Боковая ходьба с резинкой', 'Приставные шаги с резинкой', 'Крабик с резинкой'],
       short: 'С мини-резинкой над коленями сделайте в полуприседе по 10 приставных шагов в каждую сторону.',
       setup:
         'Наденьте мини-резинку на ноги чуть выше колен (на щиколотках — тяжелее). Встаньте, стопы на ширине таза, колени согнуты, таз слегка отведён назад — неглубокий полуприсед.',
       steps: [
         'Грудь раскрыта, спина прямая, руки на поясе.',
         'Шагните правой ногой вправо — так широко, чтобы резинка натянулась.',
-        'Подставьте левую ногу, но только наполовину: резинка остаётся натянутой.',
+        'Приставьте левую ногу, но только наполовину: резинка остаётся натянутой.',
         'Сделайте 10 шагов вправо и 10 обратно влево, не поднимаясь из полуприседа.',
       ],
       breathing: 'Дышите ровно, не задерживая дыхание.',

@@ -22,7 +22,7 @@ export default {
       ],
       breathing: 'Breathe in as you lean forward and breathe out as you stand up.',
       mistakes: [
-        'Rounding the back as you lean forward.',
+        'Rounding the back as you lean forward, which strains the lower back.',
         'Bending the knees more and more until the movement becomes a squat.',
         'Lifting the head and craning the neck up.',
         'Leaning back at the top and arching the lower back.',
@@ -43,7 +43,7 @@ export default {
       ],
       breathing: 'Вдох — на наклоне, выдох — на подъёме.',
       mistakes: [
-        'Спина округляется в наклоне.',
+        'Спина округляется в наклоне — так перегружается поясница.',
         'Колени сгибаются всё сильнее, и наклон превращается в присед.',
         'Голова задирается, шея запрокидывается.',
         'Наверху корпус отклоняется назад, поясница прогибается.',

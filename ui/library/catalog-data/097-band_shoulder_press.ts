@@ -22,7 +22,7 @@ export default {
       ],
       breathing: 'Breathe out as you press up and breathe in as you lower.',
       mistakes: [
-        'Arching the lower back and leaning back to press.',
+        'Arching the lower back and leaning back to press, which strains the lower back.',
         'Pushing the head forward.',
         'Pressing the hands forward instead of straight up.',
         'Locking the elbows hard at the top.',
@@ -43,7 +43,7 @@ export default {
       ],
       breathing: 'Выдох — на жиме вверх, вдох — при опускании.',
       mistakes: [
-        'Поясница прогибается, корпус отклоняется назад.',
+        'Поясница прогибается, корпус отклоняется назад — так перегружаются межпозвоночные диски.',
         'Голова подаётся вперёд.',
         'Руки уходят вперёд, а не строго вверх.',
         'Локти наверху с силой выпрямляются в замок.',

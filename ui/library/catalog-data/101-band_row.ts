@@ -23,7 +23,7 @@ export default {
       breathing: 'Breathe out as you pull and breathe in as your arms straighten.',
       mistakes: [
         'Leaning back to pull with the body instead of the back muscles.',
-        'Rounding the back as the arms go forward.',
+        'Rounding the back as the arms go forward, which strains the lower back.',
         'Shrugging the shoulders towards the ears.',
         'Letting the elbows flare out wide.',
       ],
@@ -44,7 +44,7 @@ export default {
       breathing: 'Выдох — на тяге, вдох — при выпрямлении рук.',
       mistakes: [
         'Корпус отклоняется назад, и работает вес тела, а не мышцы спины.',
-        'Спина округляется, когда руки уходят вперёд.',
+        'Спина округляется, когда руки уходят вперёд, — так перегружается поясница.',
         'Плечи поднимаются к ушам.',
         'Локти широко разведены в стороны.',
       ],

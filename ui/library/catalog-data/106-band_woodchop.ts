@@ -22,7 +22,7 @@ export default {
       ],
       breathing: 'Breathe out as you pull up and across, and breathe in as you return.',
       mistakes: [
-        'Twisting only at the waist while the hips stay locked.',
+        'Twisting only at the waist while the hips stay locked, which strains the lower back.',
         'Rounding the back at the bottom.',
         'Pulling with bent arms instead of turning the body.',
         'Jerking the band instead of moving smoothly.',
@@ -44,7 +44,7 @@ export default {
       ],
       breathing: 'Выдох — на тяге вверх, вдох — при возвращении.',
       mistakes: [
-        'Скручивается только поясница, а таз стоит на месте.',
+        'Скручивается только поясница, а таз стоит на месте — так перегружаются межпозвоночные диски.',
         'Спина округляется в нижней точке.',
         'Тянут согнутые руки вместо разворота корпуса.',
         'Резинку дёргают рывками вместо плавного движения.',

@@ -18,7 +18,7 @@ export default {
         'Pull yourself up by driving your elbows down towards your ribs until your chin is above the bar.',
         'Keep your chest up and your body still, without swinging or kicking.',
         'Lower yourself slowly until your arms are straight again.',
-        'Do 3 to 8 clean pull-ups; if you cannot do one yet, jump to the top and lower yourself slowly over 3 to 5 seconds.',
+        'Do 3 to 8 clean pull-ups; if you cannot do one yet, jump to the top and lower yourself slowly over 3 to 5 seconds. Stop if your shoulders or elbows hurt or you feel dizzy.',
       ],
       breathing: 'Breathe out as you pull up and breathe in as you lower.',
       mistakes: [
@@ -39,7 +39,7 @@ export default {
         'Подтянитесь, ведя локти вниз к рёбрам, пока подбородок не окажется над перекладиной.',
         'Грудь раскрыта, тело неподвижно — без раскачки и рывков ногами.',
         'Медленно опуститесь до прямых рук.',
-        'Сделайте 3–8 чистых подтягиваний. Если пока не получается ни одного, запрыгивайте наверх и медленно опускайтесь за 3–5 секунд.',
+        'Сделайте 3–8 чистых подтягиваний. Если пока не получается ни одного, запрыгивайте наверх и медленно опускайтесь за 3–5 секунд. При боли в плечах или локтях и при головокружении остановитесь.',
       ],
       breathing: 'Выдох — на подъёме, вдох — на опускании.',
       mistakes: [

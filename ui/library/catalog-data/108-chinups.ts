@@ -18,7 +18,7 @@ export default {
         'Pull yourself up, bending your elbows and bringing them down in front of your body, until your chin clears the bar.',
         'Squeeze at the top for a moment without tipping your head back.',
         'Lower yourself slowly, over 2 to 3 seconds, to straight arms.',
-        'Do 3 to 8 chin-ups; if you cannot do one yet, jump to the top and lower yourself slowly.',
+        'Do 3 to 8 chin-ups; if you cannot do one yet, jump to the top and lower yourself slowly. Stop if your shoulders or elbows hurt or you feel dizzy.',
       ],
       breathing: 'Breathe out as you pull up and breathe in as you lower.',
       mistakes: [
@@ -39,7 +39,7 @@ export default {
         'Подтянитесь, сгибая руки и ведя локти вниз перед корпусом, пока подбородок не окажется над перекладиной.',
         'Наверху задержитесь на мгновение, не запрокидывая голову.',
         'Медленно, за 2–3 секунды, опуститесь до прямых рук.',
-        'Сделайте 3–8 повторений. Если пока не получается ни одного, запрыгивайте наверх и медленно опускайтесь.',
+        'Сделайте 3–8 повторений. Если пока не получается ни одного, запрыгивайте наверх и медленно опускайтесь. При боли в плечах или локтях и при головокружении остановитесь.',
       ],
       breathing: 'Выдох — на подъёме, вдох — на опускании.',
       mistakes: [

@@ -18,7 +18,7 @@ export default {
         'Bend your knees and lift them towards your chest, curling your pelvis up slightly at the top.',
         'Pause for a second with your knees at hip height or higher.',
         'Lower your legs slowly until they hang straight, without swinging back.',
-        'Do 8 to 12 raises; stop if your lower back hurts or your grip gives out.',
+        'Do 8 to 12 raises; stop if your lower back or shoulders hurt, your grip gives out or you feel dizzy.',
       ],
       breathing: 'Breathe out as you lift your knees and breathe in as you lower them.',
       mistakes: [
@@ -39,7 +39,7 @@ export default {
         'Согните ноги и поднимите колени к груди, в верхней точке слегка подкручивая таз вверх.',
         'Задержитесь на секунду: колени на уровне таза или выше.',
         'Медленно опустите ноги до прямого виса, не раскачиваясь назад.',
-        'Сделайте 8–12 повторений. Если заболит поясница или устанет хват, остановитесь.',
+        'Сделайте 8–12 повторений. Если заболят поясница или плечи, устанет хват или закружится голова, остановитесь.',
       ],
       breathing: 'Выдох — колени поднимаются, вдох — опускаются.',
       mistakes: [

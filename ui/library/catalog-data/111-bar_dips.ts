@@ -18,7 +18,7 @@ export default {
         'Bend your elbows to lower yourself slowly until they are bent to about 90 degrees, or less if your shoulders complain.',
         'Press through your palms to straighten your arms and rise back up.',
         'Keep your shoulders down and your chest open all the way up.',
-        'Do 5 to 10 dips; if that is too hard, rest your feet on a box to take some weight, or do slow lowerings only.',
+        'Do 5 to 10 dips; if that is too hard, rest your feet on a box to take some weight, or do slow lowerings only. Stop if the front of your shoulders or your elbows hurt or you feel dizzy.',
       ],
       breathing: 'Breathe in as you lower and breathe out as you push up.',
       mistakes: [
@@ -31,7 +31,7 @@ export default {
     ru: {
       name: 'Отжимания на брусьях',
       aliases: ['Брусья', 'Отжимания на брусьях на трицепс', 'Отжимания на параллельных брусьях'],
-      short: 'В упоре на брусьях опуститесь до угла 90° в локтях и выжмите себя вверх — 5–10 раз.',
+      short: 'В упоре на брусьях опуститесь до угла 90° в локтях и вернитесь вверх — 5–10 раз.',
       setup:
         'Возьмитесь за брусья и запрыгните или поднимитесь в упор на прямых руках: плечи над кистями и опущены подальше от ушей. Ноги можно согнуть и скрестить.',
       steps: [
@@ -39,7 +39,7 @@ export default {
         'Сгибая руки, медленно опуститесь, пока угол в локтях не станет около 90°, — или меньше, если в плечевых суставах неприятно.',
         'Давя ладонями в брусья, выпрямите руки и поднимитесь.',
         'Плечи опущены, грудь раскрыта на всём подъёме.',
-        'Сделайте 5–10 повторений. Если тяжело, поставьте ноги на подставку, чтобы снять часть веса, или выполняйте только медленные опускания.',
+        'Сделайте 5–10 повторений. Если тяжело, поставьте ноги на подставку, чтобы снять часть веса, или выполняйте только медленные опускания. При боли в передней части плеч или в локтях и при головокружении остановитесь.',
       ],
       breathing: 'Вдох — на опускании, выдох — на подъёме.',
       mistakes: [

@@ -10,7 +10,7 @@ export default {
     en: {
       name: 'L-sit on parallel bars',
       aliases: ['L-sit', 'Bar L-sit', 'Tuck L-sit'],
-      short: 'Support yourself on parallel bars and hold your legs out in front for 10 to 20 seconds, 3 times.',
+      short: 'Support yourself on parallel bars and hold your legs out in front for 10 to 20 seconds, twice.',
       setup:
         'Support yourself on parallel bars with straight arms, hands beside your hips and shoulders pushed down, away from your ears.',
       steps: [
@@ -18,7 +18,7 @@ export default {
         'Lift your legs in front of you, at first with your knees bent towards your chest.',
         'If you can, straighten your legs until they are level with the floor, thighs tight and toes pointed.',
         'Hold for 10 to 20 seconds with straight arms and your shoulders down.',
-        'Lower your feet under control and rest; do 3 holds.',
+        'Lower your feet under control, rest and hold once more. Stop if your shoulders, wrists or lower back hurt or you feel dizzy.',
       ],
       breathing: 'Breathe short and steady while you hold; do not hold your breath.',
       mistakes: [
@@ -31,14 +31,14 @@ export default {
     ru: {
       name: 'Уголок на брусьях',
       aliases: ['Угол на брусьях', 'Уголок', 'Удержание уголка в упоре'],
-      short: 'В упоре на брусьях удерживайте ноги перед собой 10–20 секунд — 3 подхода.',
+      short: 'В упоре на брусьях дважды удержите ноги перед собой по 10–20 секунд.',
       setup: 'Встаньте в упор на брусьях на прямых руках: кисти у бёдер, плечи опущены подальше от ушей.',
       steps: [
         'Напрягите пресс, слегка подкрутите таз.',
         'Поднимите ноги перед собой — сначала согнутыми, колени к груди.',
         'Если получается, выпрямите ноги вперёд до параллели с полом: бёдра напряжены, носки вытянуты.',
         'Удерживайте положение 10–20 секунд: руки прямые, плечи опущены.',
-        'Подконтрольно опустите ноги и отдохните. Сделайте 3 подхода.',
+        'Подконтрольно опустите ноги, отдохните и сделайте ещё одно удержание. При боли в плечах, запястьях или пояснице и при головокружении остановитесь.',
       ],
       breathing: 'Во время удержания дышите коротко и ровно, не задерживая дыхание.',
       mistakes: [

@@ -10,15 +10,15 @@ export default {
     en: {
       name: 'Wall bar hamstring stretch',
       aliases: ['Stall bar hamstring stretch', 'Hamstring stretch on wall bars', 'Swedish ladder hamstring stretch'],
-      short: 'Rest one heel on a rung and lean forward with a straight back for 20 to 30 seconds per leg.',
+      short: 'Rest one heel on a rung and lean forward with a straight back for 15 to 20 seconds per leg.',
       setup:
         'Face the wall bars and rest one heel on a rung at hip height or lower, leg straight and toes up. The standing foot points forward, knee soft. Hold a rung at chest height.',
       steps: [
         'Lengthen your back and lift your chest, keeping your hips square to the bars.',
         'Lean forward from the hips towards the raised leg with a straight back until you feel a stretch along the back of the thigh.',
         'For more stretch in the calf, draw the toes of the raised foot towards you.',
-        'Hold for 20 to 30 seconds without bouncing, then switch legs.',
-        'Do 2 rounds per leg; choose a lower rung if you feel pulling behind the knee or tingling down the leg.',
+        'Hold for 15 to 20 seconds without bouncing, then switch legs.',
+        'Choose a lower rung if you feel pulling behind the knee or tingling down the leg. Stop if your back or knee hurts or you feel dizzy.',
       ],
       breathing: 'Breathe slowly; with each breath out, let the stretch deepen a little.',
       mistakes: [
@@ -31,15 +31,15 @@ export default {
     ru: {
       name: 'Растяжка ноги на шведской стенке',
       aliases: ['Нога на шведской стенке', 'Наклон к ноге на шведской стенке', 'Растяжка бицепса бедра у стенки'],
-      short: 'Положите пятку на перекладину и наклонитесь вперёд с прямой спиной — по 20–30 секунд на ногу.',
+      short: 'Положите пятку на перекладину и наклонитесь вперёд с прямой спиной — по 15–20 секунд на ногу.',
       setup:
         'Встаньте лицом к шведской стенке, положите пятку на перекладину на уровне таза или ниже: нога прямая, носок вверх. Опорная стопа смотрит вперёд, колено не зажато. Держитесь за перекладину на уровне груди.',
       steps: [
         'Вытяните спину и раскройте грудь; таз развёрнут прямо к стенке.',
         'Наклонитесь от бёдер к поднятой ноге с прямой спиной, пока не почувствуете растяжение по задней поверхности бедра.',
         'Чтобы сильнее растянуть икру, потяните носок поднятой ноги на себя.',
-        'Задержитесь на 20–30 секунд без пружинящих движений, затем смените ногу.',
-        'Сделайте по 2 подхода на каждую ногу. Если тянет под коленом или покалывает по ноге, возьмите перекладину ниже.',
+        'Задержитесь на 15–20 секунд без пружинящих движений, затем смените ногу.',
+        'Если тянет под коленом или покалывает по ноге, возьмите перекладину ниже. При боли в спине или колене и при головокружении остановитесь.',
       ],
       breathing: 'Дышите медленно; на каждом выдохе позволяйте растяжке чуть углубиться.',
       mistakes: [

@@ -17,7 +17,7 @@ export default {
         'Breathing in, tip your pelvis back and let your stomach sink towards the floor, opening your chest and looking slightly forward.',
         'Breathing out, tuck your pelvis under, round your back towards the ceiling and let your head drop between your arms.',
         'Move slowly, so that the motion rolls through the whole spine from the tailbone to the neck.',
-        'Do 8 to 10 slow rounds in a comfortable range, and stop if you feel pain.',
+        'Do 8 to 10 slow repetitions in a comfortable range, and stop if you feel pain.',
       ],
       breathing: 'Breathe in as you arch and breathe out as you round your back.',
       mistakes: [
@@ -37,7 +37,7 @@ export default {
         'На вдохе отведите таз назад, пусть живот опустится к полу; грудь раскрывается, взгляд чуть вперёд.',
         'На выдохе подкрутите таз, округлите спину к потолку и опустите голову между руками.',
         'Двигайтесь медленно, чтобы волна проходила по всему позвоночнику — от копчика до шеи.',
-        'Сделайте 8–10 медленных циклов в комфортной амплитуде; при боли остановитесь.',
+        'Сделайте 8–10 медленных повторений в комфортной амплитуде; при боли остановитесь.',
       ],
       breathing: 'Вдох — прогиб, выдох — округление спины.',
       mistakes: [

@@ -10,13 +10,13 @@ export default {
     en: {
       name: 'Seated figure-four stretch',
       aliases: ['Chair pigeon stretch', 'Seated piriformis stretch', 'Figure 4 stretch', 'Ankle-over-knee stretch'],
-      short: 'Sitting, cross one ankle over the other knee and lean forward for 20 to 30 seconds per side.',
+      short: 'Sitting, cross one ankle over the other knee and lean forward for 15 to 20 seconds per side.',
       setup:
         'Sit tall near the front of a stable chair with both feet flat on the floor. Cross your right ankle over your left knee and let the right knee open out to the side, right foot flexed.',
       steps: [
         'Rest your hands lightly on your right shin and knee.',
         'Keeping your back straight, lean forward from the hips until you feel a stretch deep in your right buttock.',
-        'Hold for 20 to 30 seconds, letting the hip relax a little more with each breath out.',
+        'Hold for 15 to 20 seconds, letting the hip relax a little more with each breath out.',
         'Sit up slowly, uncross your legs and repeat on the other side.',
       ],
       breathing: 'Breathe slowly and deeply, relaxing into the stretch as you breathe out.',
@@ -30,13 +30,13 @@ export default {
     ru: {
       name: 'Растяжка «четвёрка» сидя',
       aliases: ['Четвёрка на стуле', 'Растяжка грушевидной мышцы сидя', 'Голубь на стуле', 'Растяжка ягодиц сидя'],
-      short: 'Сидя, положите щиколотку на колено другой ноги и наклонитесь вперёд — по 20–30 секунд на сторону.',
+      short: 'Сидя, положите щиколотку на колено другой ноги и наклонитесь вперёд — по 15–20 секунд на сторону.',
       setup:
         'Сядьте прямо ближе к переднему краю устойчивого стула, обе стопы на полу. Положите правую щиколотку на левое колено: правое колено раскрыто в сторону, носок правой стопы на себя.',
       steps: [
         'Руки мягко положите на правую голень и колено.',
         'С прямой спиной наклонитесь от бёдер вперёд, пока не почувствуете растяжение глубоко в правой ягодице.',
-        'Задержитесь на 20–30 секунд, с каждым выдохом чуть больше расслабляя бедро.',
+        'Задержитесь на 15–20 секунд, с каждым выдохом чуть больше расслабляя бедро.',
         'Медленно выпрямитесь, опустите ногу и повторите на другую сторону.',
       ],
       breathing: 'Дышите медленно и глубоко, на выдохе расслабляйтесь в растяжке.',

@@ -9,7 +9,7 @@ export default {
   text: {
     en: {
       name: 'Chin tucks',
-      aliases: ['Neck retraction', 'Double chin exercise', 'Head retraction'],
+      aliases: ['Neck retraction', 'Cervical retraction', 'Head retraction'],
       short: 'Glide your head straight back into a double chin, hold for 3 to 5 seconds, 10 times.',
       setup:
         'Sit tall or stand with your back straight and your shoulders relaxed. Look straight ahead with your chin level.',
@@ -30,7 +30,7 @@ export default {
     },
     ru: {
       name: 'Втягивание подбородка',
-      aliases: ['Ретракция шеи', 'Двойной подбородок', 'Отведение головы назад'],
+      aliases: ['Ретракция шеи', 'Отведение головы назад'],
       short: 'Сдвиньте голову строго назад, до «двойного подбородка», и задержитесь на 3–5 секунд — 10 раз.',
       setup:
         'Сядьте прямо или встаньте, спина ровная, плечи расслаблены. Смотрите прямо перед собой, подбородок параллелен полу.',

@@ -22,7 +22,7 @@ export default {
       ],
       breathing: 'Breathe out as you reach and breathe in as you return.',
       mistakes: [
-        'Lifting the leg so high that the lower back arches.',
+        'Lifting the leg so high that the lower back arches, which strains the lower back.',
         'Turning the hips open towards the raised leg.',
         'Lifting the head and craning the neck.',
         'Rushing and flinging the arm and leg out.',
@@ -43,7 +43,7 @@ export default {
       ],
       breathing: 'Выдох — при вытяжении, вдох — при возвращении.',
       mistakes: [
-        'Нога поднимается слишком высоко, и поясница прогибается.',
+        'Нога поднимается слишком высоко, и поясница прогибается — так перегружаются межпозвоночные диски.',
         'Таз разворачивается в сторону поднятой ноги.',
         'Голова задирается, шея запрокидывается.',
         'Движение торопливое, рука и нога выбрасываются рывком.',

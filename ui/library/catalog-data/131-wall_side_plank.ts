@@ -10,14 +10,14 @@ export default {
     en: {
       name: 'Wall side plank',
       aliases: ['Side plank against a wall', 'Wall side bridge', 'Leaning side plank'],
-      short: 'Lean on a wall with one forearm and hold your body straight for 20 to 30 seconds per side.',
+      short: 'Lean on a wall with one forearm and hold your body straight for 15 to 20 seconds per side.',
       setup:
         'Stand with your right side to a wall. Place your right forearm on the wall at shoulder height, elbow under your shoulder, then walk your feet out until your body leans in one straight line, feet together.',
       steps: [
         'Brace your stomach and squeeze your buttocks so that your body is straight from head to heels.',
         'Push the wall away through your forearm, keeping your shoulder down, away from your ear.',
-        'Lift your hips slightly away from the wall so that they do not sag towards it, and hold for 20 to 30 seconds.',
-        'Walk your feet back in and switch sides; do 2 holds per side, and set your feet further out to make it harder.',
+        'Lift your hips slightly away from the wall so that they do not sag towards it, and hold for 15 to 20 seconds.',
+        'Walk your feet back in and switch sides; set your feet further out to make it harder.',
       ],
       breathing: 'Breathe steadily while you hold; do not hold your breath.',
       mistakes: [
@@ -30,14 +30,14 @@ export default {
     ru: {
       name: 'Боковая планка у стены',
       aliases: ['Боковая планка стоя', 'Боковая планка с опорой на стену', 'Боковой упор о стену'],
-      short: 'Обопритесь предплечьем о стену и держите тело прямым 20–30 секунд на каждую сторону.',
+      short: 'Обопритесь предплечьем о стену и держите тело прямым 15–20 секунд на каждую сторону.',
       setup:
         'Встаньте правым боком к стене. Поставьте правое предплечье на стену на уровне плеча, локоть под плечом, и отставьте стопы от стены, чтобы тело наклонилось одной прямой линией. Стопы вместе.',
       steps: [
         'Напрягите пресс и ягодицы: тело прямое от головы до пяток.',
         'Отталкивайтесь от стены предплечьем, плечо опущено подальше от уха.',
-        'Слегка отведите таз от стены, чтобы он не провисал к ней, и удерживайте 20–30 секунд.',
-        'Подойдите ближе к стене и смените сторону. Сделайте по 2 подхода; чтобы усложнить, отставьте стопы дальше.',
+        'Слегка отведите таз от стены, чтобы он не провисал к ней, и удерживайте 15–20 секунд.',
+        'Подойдите ближе к стене и смените сторону; чтобы усложнить, отставьте стопы дальше.',
       ],
       breathing: 'В удержании дышите ровно, не задерживая дыхание.',
       mistakes: [

@@ -9,7 +9,7 @@ export default {
   text: {
     en: {
       name: 'Palm press anti-rotation hold',
-      aliases: ['Bandless Pallof hold', 'Standing palm press hold', 'Prayer press rotation hold'],
+      aliases: ['Bandless Pallof hold', 'Standing palm press hold', 'Pallof hold with palms', 'Palm anti-rotation press'],
       short: 'Press your palms together at arm’s length and move your arms side to side while your torso stays square.',
       setup:
         'Stand with your feet shoulder-width apart and your knees soft. Press your palms together firmly in front of your chest, then straighten your arms forward at chest height without easing the pressure.',
@@ -33,7 +33,7 @@ export default {
       aliases: ['Паллоф без резинки', 'Антиротация с давлением ладоней', 'Давление ладоней стоя'],
       short: 'Сожмите ладони на вытянутых руках и отводите руки в стороны, не давая корпусу повернуться.',
       setup:
-        'Встаньте, стопы на ширине плеч, колени мягкие. С силой сожмите ладони перед грудью, затем, не ослабляя давления, выпрямите руки вперёд на уровне груди.',
+        'Встаньте, стопы на ширине плеч, колени слегка согнуты. С силой сожмите ладони перед грудью, затем, не ослабляя давления, выпрямите руки вперёд на уровне груди.',
       steps: [
         'Напрягите пресс и ягодицы; таз и грудь смотрят прямо вперёд.',
         'Продолжая крепко давить ладонью в ладонь, медленно отведите прямые руки на 30–45° вправо — грудь и таз остаются развёрнутыми вперёд.',

@@ -23,7 +23,7 @@ export default {
       breathing: 'Breathe out as you stand up and breathe in as you sit down.',
       mistakes: [
         'Swinging the arms or rocking to get up.',
-        'Letting the knees cave inwards.',
+        'Letting the knees cave inwards, which strains the knee ligaments.',
         'Dropping onto the seat instead of lowering under control.',
         'Rounding the back as you lean forward.',
       ],
@@ -44,7 +44,7 @@ export default {
       breathing: 'Выдох — при вставании, вдох — при опускании.',
       mistakes: [
         'Раскачка или взмах руками, чтобы встать.',
-        'Колени заваливаются внутрь.',
+        'Колени заваливаются внутрь — так перегружаются связки колена.',
         'Тело падает на сиденье вместо подконтрольного опускания.',
         'Спина округляется в наклоне.',
       ],
