@@ -89,7 +89,10 @@ it('restarts in place as one instance with the data, leaving no zombie', async (
   const helpersBefore = processTree(host.process.pid!).slice(1);
   expect(helpersBefore.length).toBeGreaterThan(0); // WebKit's own processes
 
-  await host.session.execute(`window.__LIMBERLY_BRIDGE__.invoke('plugin:process|restart')`);
+  // The answer to this call may be lost with the page it came from; what counts is what comes back.
+  await host.session
+    .execute(`window.__LIMBERLY_BRIDGE__.invoke('plugin:process|restart'); return null;`)
+    .catch(() => undefined);
   // The same process comes back with a new image; a new driver session finds its new page.
   const session = await host.reattach();
   await waitForPage(session);

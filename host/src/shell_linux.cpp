@@ -1,5 +1,6 @@
 // The window shell on Linux: a GTK 3 window holding a WebKitGTK web view that is served the
 // embedded UI under app://main/.
+#include <glib-unix.h>
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
@@ -449,6 +450,18 @@ void on_activate(GApplication*, gpointer data) {
   build_window(*shell);
 }
 
+// A polite end (SIGTERM from the session or a test, Ctrl-C in a terminal) closes the window the
+// normal way, so WebKit's helpers finish their writes and are reaped before the process ends.
+gboolean on_terminate(gpointer data) {
+  auto* shell = static_cast<Shell*>(data);
+  if (shell->window) {
+    gtk_widget_destroy(shell->window);
+  } else {
+    g_application_quit(G_APPLICATION(shell->app));
+  }
+  return G_SOURCE_CONTINUE;
+}
+
 }  // namespace
 
 int run_shell(int& argc, char**& argv, const ShellOptions& options) {
@@ -471,19 +484,22 @@ int run_shell(int& argc, char**& argv, const ShellOptions& options) {
   const std::string app_id = instance_app_id(LIMBERLY_APP_ID, options.instance);
   shell->app = gtk_application_new(app_id.c_str(), G_APPLICATION_DEFAULT_FLAGS);
   g_signal_connect(shell->app, "activate", G_CALLBACK(on_activate), shell);
+  g_unix_signal_add(SIGTERM, on_terminate, shell);
+  g_unix_signal_add(SIGINT, on_terminate, shell);
   // The options are this program's own, already read; GApplication is given none of them.
   char* program_only[] = {argv[0], nullptr};
   const int status = g_application_run(G_APPLICATION(shell->app), 1, program_only);
   if (shell->failed) return 1;
-  if (!shell->restart) return status;
-
-  // A restart: the window is gone; free the id and the children, then become the new program
-  // in this same process.
+  // The window is gone. Nothing of WebKit's outlives the program, nor is inherited by the new
+  // image of a restart.
   if (shell->context) {
     g_object_unref(shell->context);
     shell->context = nullptr;
   }
   end_child_processes();
+  if (!shell->restart) return status;
+
+  // A restart: free the id, then become the new program in this same process.
   release_application_id(app_id);
   std::vector<char*> args;
   // The page asked for this restart while the user was there: come back shown, not iconified.
