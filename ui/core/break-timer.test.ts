@@ -1,5 +1,13 @@
 import { describe, expect, it } from 'vitest';
-import { BreakTimer, PHASES, restoreTimerState, type BreakTimerInputs, type TimerState } from './break-timer';
+import {
+  BreakTimer,
+  HIDDEN_CHECK_MS,
+  LONGEST_MS,
+  PHASES,
+  restoreTimerState,
+  type BreakTimerInputs,
+  type TimerState,
+} from './break-timer';
 import { LocalStore, MemoryStorage, STORE_KEYS, type StorageBackend } from './local-store';
 import { ManualClock } from './manual-clock';
 
@@ -187,8 +195,9 @@ describe('a break cycle against the clock', () => {
     let updates = 0;
     timer.subscribe(() => updates++);
 
+    // Hidden, only the wall-clock check repeats, and it tells nobody while nothing changes.
     timer.setVisible(false);
-    expect(clock.pending()).toEqual({ once: 1, repeating: 0 });
+    expect(clock.pending()).toEqual({ once: 1, repeating: 1 });
     clock.advance(60000);
     expect(updates).toBe(0);
 
@@ -203,13 +212,15 @@ describe('a break cycle against the clock', () => {
     expect(timer.view.phase).toBe('alert');
   });
 
-  it('shows no time left and full progress when the clock passes the end before the wake-up', () => {
+  it('ends a phase at the first tick that finds it run out, before the wake-up, and only once', () => {
     let skew = 0;
-    const { clock, timer } = setup({ skew: () => skew });
+    const { clock, timer, calls } = setup({ skew: () => skew });
     timer.startWork();
     skew = WORK + 60000;
     clock.advance(250);
-    expect(timer.view).toMatchObject({ phase: 'working', remainingMs: 0, progress: 1 });
+    expect(timer.view).toMatchObject({ phase: 'alert', remainingMs: 0 });
+    clock.advance(WORK);
+    expect(calls).toEqual(['break in alert']);
   });
 
   it('goes on in memory when storage refuses every write', () => {
@@ -329,5 +340,86 @@ describe('restoring at start', () => {
     clock.advance(WORK * 2);
     expect(calls).toEqual(['break in alert']);
     expect(timer.state).toEqual(records.alert);
+  });
+});
+
+describe('sleep and clock changes', () => {
+  const HOUR = 3600000;
+  const phases = {
+    working: { begin: (timer: BreakTimer) => timer.startWork(), calls: ['break in alert'], after: records.alert! },
+    snoozed: { begin: (timer: BreakTimer) => timer.snooze(60000), calls: ['break in alert'], after: records.alert! },
+    exercising: { begin: (timer: BreakTimer) => timer.go(), calls: ['end 0 false'], after: { phase: 'exercising', step: 1 } },
+  };
+  const rows = (['working', 'snoozed', 'exercising'] as const).flatMap((phase) =>
+    ([true, false] as const).map((visible) => ({ phase, visible, ...phases[phase] })),
+  );
+
+  it.each(rows)('a $phase phase that ran out in sleep ends once, visible: $visible', ({ begin, visible, calls: expected, after }) => {
+    const { clock, timer, calls, saved } = setup();
+    timer.setVisible(visible);
+    begin(timer);
+    clock.advance(10000);
+    // The lid closes for an hour: the wall clock moves on, the page's timers stand still.
+    clock.jump(HOUR);
+    clock.advance(visible ? 1000 : HIDDEN_CHECK_MS);
+    expect(calls).toEqual(expected);
+    expect(timer.state).toMatchObject(after);
+    expect(saved()).toMatchObject(after);
+    // The wake-up armed before the sleep was replaced, so nothing ends twice.
+    clock.advance(WORK);
+    expect(calls.filter((call) => call === expected[0])).toHaveLength(1);
+  });
+
+  it('ends a phase that ran out at once when the page is shown or focused', () => {
+    const { clock, timer, calls } = setup();
+    timer.setVisible(false);
+    timer.startWork();
+    clock.jump(HOUR);
+    timer.setVisible(true);
+    expect(calls).toEqual(['break in alert']);
+    timer.snooze(60000);
+    clock.jump(HOUR);
+    timer.check();
+    expect(calls).toEqual(['break in alert', 'break in alert']);
+  });
+
+  it.each([
+    ['an hour, beyond the length', HOUR, true],
+    ['five minutes, within the length', 300000, true],
+    ['an hour, hidden', HOUR, false],
+  ])('clock set back %s: the readout never exceeds the length, the break comes at zero', (_, back, visible) => {
+    const { clock, timer, calls, saved } = setup();
+    timer.setVisible(visible);
+    timer.startWork();
+    let highest = 0;
+    timer.subscribe(() => (highest = Math.max(highest, timer.view.remainingMs)));
+    clock.advance(600000);
+    clock.jump(-back);
+    clock.advance(HIDDEN_CHECK_MS);
+    const endsAt = timer.state.endsAt!;
+    expect(endsAt - clock.now()).toBeLessThanOrEqual(WORK);
+    expect(saved()?.endsAt).toBe(endsAt);
+    // The wake-up armed before the change comes first; the break waits for the readout.
+    clock.advance(endsAt - clock.now() - 1);
+    expect(calls).toEqual([]);
+    timer.check();
+    expect(timer.view.remainingMs).toBe(1);
+    clock.advance(1);
+    expect(calls).toEqual(['break in alert']);
+    expect(highest).toBeLessThanOrEqual(WORK);
+  });
+
+  it.each([
+    ['working', 1e20, WORK],
+    ['working', 10 * 365 * 24 * HOUR, WORK],
+    ['snoozed', 1e20, LONGEST_MS.snoozed],
+    ['exercising', 1e20, STEP],
+    // As long as some settings can give: kept, though the current settings give less.
+    ['working', 2 * HOUR, 2 * HOUR],
+  ] as const)('restores a %s record of length %d with length %d, and it ends', (phase, stored, expected) => {
+    const { clock, timer, calls } = setup({ stored: { phase, endsAt: T0 + stored, durationMs: stored, step: 0 } });
+    expect(timer.state).toMatchObject({ phase, endsAt: T0 + expected, durationMs: expected });
+    clock.advance(expected);
+    expect(calls).toHaveLength(1);
   });
 });

@@ -10,6 +10,7 @@
 
 import { systemClock, systemScheduler, type Cancel, type Clock, type Scheduler } from './clock';
 import type { LocalStore, StoredObject } from './local-store';
+import { minuteRange } from './settings';
 
 export const PHASES = ['idle', 'working', 'alert', 'snoozed', 'exercising', 'back'] as const;
 export type Phase = (typeof PHASES)[number];
@@ -47,8 +48,25 @@ export interface TimerView {
 
 export const TICK_MS = 250;
 
+/**
+ * While nobody sees the countdown, how often the wall clock is read. A page's timers stand
+ * still while the machine sleeps, so the one-shot wake-up alone can come a whole period late;
+ * this reading is what ends a phase that ran out during sleep. It touches nothing else.
+ */
+export const HIDDEN_CHECK_MS = 3000;
+
 /** The snooze lengths the break offers: 1, 3 and 5 minutes. */
 export const SNOOZE_MS = [60000, 180000, 300000] as const;
+
+/** A length for each timed phase. */
+export type PhaseLengths = Record<'working' | 'snoozed' | 'exercising', number>;
+
+/** The longest each timed phase can be with any settings: nothing longer was ever written. */
+export const LONGEST_MS: PhaseLengths = {
+  working: minuteRange('workMinutes').max * 60000,
+  snoozed: Math.max(...SNOOZE_MS),
+  exercising: minuteRange('exerciseMinutes').max * 60000,
+};
 
 function untimed(phase: 'idle' | 'alert' | 'back'): TimerState {
   return { phase, endsAt: null, durationMs: 0 };
@@ -80,16 +98,19 @@ function finiteOrNull(value: unknown): number | null {
  * - an end that is not a number is unknown, so the phase counts as run out
  *   and ends at once, as any record whose end has passed does;
  * - a length that is not a non-negative number becomes the time still left;
+ * - a length longer than `LONGEST_MS` allows (given `lengths`, what the
+ *   current settings give) becomes that length;
  * - an end further ahead than the phase's own length (the clock was set
  *   back since it was stored) moves to one full length from now.
  */
-export function restoreTimerState(stored: StoredObject | null, now: number): TimerState {
+export function restoreTimerState(stored: StoredObject | null, now: number, lengths?: PhaseLengths): TimerState {
   const phase = PHASES.find((name) => name === stored?.phase);
   if (!stored || !phase) return untimed('idle');
   if (phase === 'idle' || phase === 'alert' || phase === 'back') return untimed(phase);
 
   const storedEnd = finiteOrNull(stored.endsAt);
-  const storedLength = finiteOrNull(stored.durationMs);
+  let storedLength = finiteOrNull(stored.durationMs);
+  if (lengths && storedLength !== null && storedLength > LONGEST_MS[phase]) storedLength = length(lengths[phase]);
   const endsAt = storedEnd ?? now;
   const durationMs =
     storedLength !== null && storedLength >= 0 ? storedLength : storedEnd === null ? 0 : Math.max(0, endsAt - now);
@@ -142,7 +163,8 @@ export class BreakTimer {
     if (this.started || this.disposed) return;
     this.started = true;
     this.reading = this.clock.now();
-    this.setRecord(restoreTimerState(this.store.loadTimerState(), this.reading));
+    const lengths = { working: this.inputs.workMs, snoozed: LONGEST_MS.snoozed, exercising: this.inputs.exerciseMs };
+    this.setRecord(restoreTimerState(this.store.loadTimerState(), this.reading, lengths));
     this.restartTick();
     this.publish();
   }
@@ -159,16 +181,25 @@ export class BreakTimer {
   /**
    * Whether anyone can see the countdown. The 250 ms tick only serves the display, so it stops
    * while the page is hidden (most of a working day, behind other windows) and catches up at
-   * once when it is shown again; the wake-up that ends the phase runs either way.
+   * once when it is shown again; the wake-up that ends the phase runs either way, and the
+   * hidden page's wall-clock check stands in for the tick's reading.
    */
   setVisible(visible: boolean): void {
     if (visible === this.visible || this.disposed) return;
     this.visible = visible;
-    if (visible) {
-      this.reading = this.clock.now();
-      this.publish();
-    }
     this.restartTick();
+    if (visible) this.check();
+  }
+
+  /**
+   * Reads the wall clock now: a phase that ran out ends, and one whose end lies further ahead
+   * than its length (the clock went back) is moved to end one length from now. For the moments
+   * the machine may have slept or the clock moved: the page shown again, the window focused.
+   */
+  check(): void {
+    if (!this.started || this.disposed) return;
+    this.reading = this.clock.now();
+    if (!this.settle()) this.publish();
   }
 
   /** Takes new inputs. The pending wake-up is armed again from the stored end, which never moves. */
@@ -247,17 +278,46 @@ export class BreakTimer {
   private restartTick(): void {
     this.cancelTick?.();
     this.cancelTick = undefined;
-    if (this.record.endsAt === null || this.disposed || !this.visible) return;
-    this.cancelTick = this.scheduler.every(TICK_MS, () => {
-      this.reading = this.clock.now();
+    if (this.record.endsAt === null || this.disposed) return;
+    if (this.visible) {
+      this.cancelTick = this.scheduler.every(TICK_MS, () => this.check());
+    } else {
+      // No publishing here unless the record changes: nobody looks, and drawing is the cost.
+      this.cancelTick = this.scheduler.every(HIDDEN_CHECK_MS, () => {
+        this.reading = this.clock.now();
+        this.settle();
+      });
+    }
+  }
+
+  /**
+   * Holds the record to the last clock reading; true when it changed (and was published). The
+   * countdown never shows more than the phase's length, and a phase ends when it reaches zero.
+   */
+  private settle(): boolean {
+    const { endsAt, durationMs } = this.record;
+    if (endsAt === null) return false;
+    if (this.reading >= endsAt) {
+      this.wake();
+      return true;
+    }
+    if (endsAt - this.reading > durationMs) {
+      this.setRecord({ ...this.record, endsAt: this.reading + durationMs });
       this.publish();
-    });
+      return true;
+    }
+    return false;
   }
 
   private wake(): void {
     this.cancelWake = undefined;
     this.reading = this.clock.now();
-    const { phase } = this.record;
+    const { phase, endsAt } = this.record;
+    // The page's timers and the wall clock part when the clock is set back: not due yet.
+    if (endsAt !== null && this.reading < endsAt) {
+      if (!this.settle()) this.armWake();
+      return;
+    }
     if (phase === 'working' || phase === 'snoozed') {
       this.setRecord(untimed('alert'));
       try {

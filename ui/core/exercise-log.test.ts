@@ -3,6 +3,7 @@ import { dayKey } from './day-key';
 import {
   appendLogEntry,
   inCurrentSeries,
+  loadExerciseLog,
   makeLogEntry,
   nextUndoneIndex,
   readLog,
@@ -10,7 +11,7 @@ import {
   tallySeries,
   type LogEntry,
 } from './exercise-log';
-import { LocalStore, MemoryStorage, STORE_KEYS } from './local-store';
+import { DAMAGED_COPIES, LocalStore, MemoryStorage, STORE_KEYS } from './local-store';
 
 const at = (hour: number, minute = 0, day = 10) => new Date(2024, 4, day, hour, minute).getTime();
 const done = (id: string, time: number): LogEntry => makeLogEntry(id, time);
@@ -124,8 +125,65 @@ describe('appendLogEntry', () => {
     );
   });
 
-  it('reads an unreadable stored log as empty', () => {
-    const store = new LocalStore(new MemoryStorage({ [STORE_KEYS.stats]: '[{"exerciseId":' }));
-    expect(appendLogEntry(done('a', at(9)), store)).toEqual([done('a', at(9))]);
+});
+
+describe('a damaged stored log', () => {
+  const entry = (id: string, hour: number) => JSON.stringify(done(id, at(hour)));
+  // Years of entries, then one bad byte: b lost its closing brace, and the list its closing bracket.
+  const damaged = `[${entry('a', 8)},${entry('b', 9).slice(0, -1)},${entry('c', 10)},{"exerciseId":"x"}`;
+  const backups = (storage: MemoryStorage) => [...storage.items.keys()].filter((k) => k.startsWith('lb.stats.damaged-'));
+
+  it('shows what still parses, keeps the text aside at the next append and stores the repaired log', () => {
+    const storage = new MemoryStorage({ [STORE_KEYS.stats]: damaged });
+    const store = new LocalStore(storage);
+    expect(loadExerciseLog(store).map((e) => e.exerciseId)).toEqual(['a', 'c']);
+    expect(storage.getItem(STORE_KEYS.stats)).toBe(damaged);
+
+    appendLogEntry(done('d', at(11)), store, at(11));
+    expect(backups(storage)).toEqual([`lb.stats.damaged-${new Date(at(11)).toISOString()}`]);
+    expect(storage.getItem(backups(storage)[0]!)).toBe(damaged);
+    appendLogEntry(done('e', at(12)), store, at(12));
+    expect(backups(storage)).toHaveLength(1);
+
+    // A restart reads the repaired log with both new entries.
+    const again = new LocalStore(storage);
+    expect(loadExerciseLog(again).map((e) => e.exerciseId)).toEqual(['a', 'c', 'd', 'e']);
+    expect(JSON.parse(storage.getItem(STORE_KEYS.stats)!)).toHaveLength(4);
+  });
+
+  it('keeps only the newest copies aside', () => {
+    const storage = new MemoryStorage();
+    const store = new LocalStore(storage);
+    for (let hour = 8; hour < 8 + DAMAGED_COPIES + 2; hour++) {
+      storage.setItem(STORE_KEYS.stats, `${damaged} ${hour}`);
+      appendLogEntry(done('d', at(hour)), store, at(hour));
+    }
+    const kept = backups(storage).sort();
+    expect(kept).toHaveLength(DAMAGED_COPIES);
+    expect(storage.getItem(kept.at(-1)!)).toBe(`${damaged} ${8 + DAMAGED_COPIES + 1}`);
+  });
+
+  it('leaves the damaged text in place while it cannot be kept aside', () => {
+    const storage = new MemoryStorage({ [STORE_KEYS.stats]: damaged });
+    const write = storage.setItem.bind(storage);
+    storage.setItem = (key, value) => {
+      if (key.includes('.damaged-')) throw new Error('QuotaExceededError');
+      write(key, value);
+    };
+    const log = appendLogEntry(done('d', at(11)), new LocalStore(storage), at(11));
+    expect(log.map((e) => e.exerciseId)).toEqual(['a', 'c', 'd']);
+    expect(storage.getItem(STORE_KEYS.stats)).toBe(damaged);
+  });
+
+  it.each([
+    ['not JSON at all', 'garbage', []],
+    ['an object', JSON.stringify(done('a', at(8))), ['a']],
+    ['a truncated list', `[${entry('a', 8)},{"exerciseId":"b","sta`, ['a']],
+  ])('repairs %s', (_, text, salvaged) => {
+    const storage = new MemoryStorage({ [STORE_KEYS.stats]: text });
+    const store = new LocalStore(storage);
+    expect(appendLogEntry(done('z', at(11)), store, at(11)).map((e) => e.exerciseId)).toEqual([...salvaged, 'z']);
+    expect(loadExerciseLog(new LocalStore(storage)).map((e) => e.exerciseId)).toEqual([...salvaged, 'z']);
+    expect(backups(storage)).toHaveLength(1);
   });
 });

@@ -4,6 +4,7 @@
  */
 import { dayKey, dayRange, type DayKey } from './day-key';
 import { localStore, STORE_KEYS, type LocalStore } from './local-store';
+import { readListText } from './stored-list';
 
 export type LogStatus = 'done' | 'skipped';
 
@@ -60,7 +61,17 @@ export function readSeriesStart(value: unknown): string | null {
   return canonicalTime(value) ?? null;
 }
 
-type LogStorage = Pick<LocalStore, 'readText' | 'writeText'>;
+type LogStorage = Pick<LocalStore, 'readText' | 'writeText' | 'keepDamagedAside'>;
+
+const isLogRecord = (value: unknown) => readLog([value]).length > 0;
+
+interface StoredLog {
+  /** The stored text, or null when it is damaged and the next append must repair it. */
+  text: string | null;
+  log: readonly LogEntry[];
+  /** When damaged: the records that still parse, to be written back in their order. */
+  salvaged: readonly unknown[];
+}
 
 /**
  * The text last read or written under `lb.stats` and the log it holds, per store. The log only
@@ -68,21 +79,19 @@ type LogStorage = Pick<LocalStore, 'readText' | 'writeText'>;
  * still the one this module wrote, the append adds the entry's text to it instead of parsing
  * and serializing years of entries again.
  */
-const known = new WeakMap<object, { text: string; log: readonly LogEntry[] }>();
+const known = new WeakMap<object, { key: string; stored: StoredLog }>();
 
-function readStoredLog(store: LogStorage): { text: string; log: readonly LogEntry[] } {
+function readStoredLog(store: LogStorage): StoredLog {
   const text = store.readText(STORE_KEYS.stats) ?? '';
   const cached = known.get(store);
-  if (cached && cached.text === text) return cached;
-  let parsed: unknown = [];
-  try {
-    parsed = text.trim() === '' ? [] : JSON.parse(text);
-  } catch {
-    // Unreadable: an empty log, which the next append replaces.
-  }
-  const result = { text: Array.isArray(parsed) ? text : '', log: Array.isArray(parsed) ? readLog(parsed) : [] };
-  known.set(store, result);
-  return result;
+  if (cached && cached.key === text) return cached.stored;
+  // Damaged text reads as the entries that still parse, so nothing vanishes from view either.
+  const { list, damaged } = readListText(text, isLogRecord);
+  const stored: StoredLog = damaged
+    ? { text: null, log: readLog(list), salvaged: list }
+    : { text, log: readLog(list), salvaged: [] };
+  known.set(store, { key: text, stored });
+  return stored;
 }
 
 export function loadExerciseLog(store: LogStorage = localStore): ExerciseLog {
@@ -100,16 +109,24 @@ export function makeLogEntry(exerciseId: string, now: number, status: LogStatus 
 /**
  * Appends to the log as stored, not to the copy in memory: an append whose write failed is
  * thereby replaced by the next one instead of living on. Entries already stored keep their text
- * as it is, readable or not. Returns a new log for the caller to keep in memory.
+ * as it is, readable or not. Text that is no longer a list is first kept aside under a backup
+ * key, then replaced by the entries that still parse followed by the new one; while it cannot
+ * be kept aside it is left alone. Returns a new log for the caller to keep in memory.
  */
-export function appendLogEntry(entry: LogEntry, store: LogStorage = localStore): ExerciseLog {
+export function appendLogEntry(entry: LogEntry, store: LogStorage = localStore, now: number = Date.now()): ExerciseLog {
   const stored = readStoredLog(store);
-  const body = stored.text.trimEnd();
   const entryText = JSON.stringify(entry);
-  const text = /^\[\s*\]$/.test(body) || body === '' ? `[${entryText}]` : `${body.slice(0, -1)},${entryText}]`;
-  store.writeText(STORE_KEYS.stats, text);
   const log = [...stored.log, ...readLog([entry])];
-  known.set(store, { text, log });
+  let text: string;
+  if (stored.text === null) {
+    if (!store.keepDamagedAside(STORE_KEYS.stats, now)) return log;
+    text = JSON.stringify([...stored.salvaged, entry]);
+  } else {
+    const body = stored.text.trimEnd();
+    text = /^\[\s*\]$/.test(body) || body === '' ? `[${entryText}]` : `${body.slice(0, -1)},${entryText}]`;
+  }
+  store.writeText(STORE_KEYS.stats, text);
+  known.set(store, { key: text, stored: { text, log, salvaged: [] } });
   return log;
 }
 

@@ -66,7 +66,9 @@ describe('typed accessors', () => {
     expect(load(new LocalStore(new MemoryStorage()))).toEqual(fallback);
     expect(load(new LocalStore(throwing))).toEqual(fallback);
     for (const text of corrupt) {
-      const expected = JSON.stringify(good) === text ? good : fallback;
+      // A list salvages the records (objects) it can still read out of damaged text.
+      const salvaged = Array.isArray(fallback) && text === '{"a":1}' ? [{ a: 1 }] : fallback;
+      const expected = JSON.stringify(good) === text ? good : salvaged;
       expect(load(new LocalStore(new MemoryStorage({ [key]: text }))), text).toEqual(expected);
     }
   });

@@ -6,11 +6,15 @@
  * caller: the owner goes on with its value in memory and the next write
  * repairs what is stored.
  */
+import { readListText, type RecordCheck } from './stored-list';
 
 /** What the store needs of a key/value storage. Any method may throw. */
 export interface StorageBackend {
   getItem(key: string): string | null;
   setItem(key: string, value: string): void;
+  /** Every key held; without it, copies kept aside are never pruned. */
+  keys?(): string[];
+  removeItem?(key: string): void;
 }
 
 export const STORE_KEYS = {
@@ -32,6 +36,9 @@ export type StoredObject = Record<string, unknown>;
 interface StorageLike {
   getItem(key: string): string | null;
   setItem(key: string, value: string): void;
+  readonly length?: number;
+  key?(index: number): string | null;
+  removeItem?(key: string): void;
 }
 
 /**
@@ -52,6 +59,27 @@ export const pageStorage: StorageBackend = {
       pageLocalStorage()?.setItem(key, value);
     } catch {
       // Full or disabled storage: the caller keeps its value in memory.
+    }
+  },
+  keys() {
+    try {
+      const storage = pageLocalStorage();
+      const keys: string[] = [];
+      const count = storage?.length ?? 0;
+      for (let i = 0; i < count; i++) {
+        const key = storage?.key?.(i);
+        if (typeof key === 'string') keys.push(key);
+      }
+      return keys;
+    } catch {
+      return [];
+    }
+  },
+  removeItem(key) {
+    try {
+      pageLocalStorage()?.removeItem?.(key);
+    } catch {
+      // What cannot be removed stays; it is only an old copy.
     }
   },
 };
@@ -80,7 +108,21 @@ export class MemoryStorage implements StorageBackend {
   setItem(key: string, value: string): void {
     this.items.set(key, value);
   }
+
+  keys(): string[] {
+    return [...this.items.keys()];
+  }
+
+  removeItem(key: string): void {
+    this.items.delete(key);
+  }
 }
+
+/** How many copies of damaged text each key keeps aside, the newest ones. */
+export const DAMAGED_COPIES = 3;
+
+/** The key a damaged value of `key` is kept under, stamped with the moment it was put aside. */
+export const damagedKey = (key: string, now: number): string => `${key}.damaged-${new Date(now).toISOString()}`;
 
 function isObject(value: unknown): value is StoredObject {
   return typeof value === 'object' && value !== null && !Array.isArray(value);
@@ -161,31 +203,55 @@ export class LocalStore {
     this.writeJson(STORE_KEYS.timer, state);
   }
 
+  // The lists the user built. A list whose text is damaged reads as the records that still
+  // parse (`accept` picks the owner's own), and the first write over it keeps the text aside.
+
   /** The stored exercise log, oldest first; its entries are unchecked. */
-  loadLog(): unknown[] {
-    return this.readList(STORE_KEYS.stats);
+  loadLog(accept?: RecordCheck): unknown[] {
+    return this.readList(STORE_KEYS.stats, accept);
   }
 
   saveLog(entries: readonly object[]): void {
-    this.writeJson(STORE_KEYS.stats, entries);
+    this.writeList(STORE_KEYS.stats, entries);
   }
 
   /** The stored custom sets; unchecked. */
-  loadCustomSets(): unknown[] {
-    return this.readList(STORE_KEYS.customSets);
+  loadCustomSets(accept?: RecordCheck): unknown[] {
+    return this.readList(STORE_KEYS.customSets, accept);
   }
 
   saveCustomSets(sets: readonly object[]): void {
-    this.writeJson(STORE_KEYS.customSets, sets);
+    this.writeList(STORE_KEYS.customSets, sets);
   }
 
   /** The stored user exercises, newest first; unchecked. */
-  loadUserExercises(): unknown[] {
-    return this.readList(STORE_KEYS.userExercises);
+  loadUserExercises(accept?: RecordCheck): unknown[] {
+    return this.readList(STORE_KEYS.userExercises, accept);
   }
 
   saveUserExercises(exercises: readonly object[]): void {
-    this.writeJson(STORE_KEYS.userExercises, exercises);
+    this.writeList(STORE_KEYS.userExercises, exercises);
+  }
+
+  /**
+   * Makes `key` safe to write over: text there that is not a JSON list is copied to a
+   * `damagedKey` first (the oldest copies beyond `DAMAGED_COPIES` go). False when that copy
+   * could not be stored: the caller must then leave the damaged text where it is.
+   */
+  keepDamagedAside(key: string, now: number = Date.now()): boolean {
+    const text = this.readText(key);
+    if (!readListText(text, () => false).damaged) return true;
+    const aside = damagedKey(key, now);
+    this.writeText(aside, text!);
+    if (this.readText(aside) !== text) return false;
+    try {
+      const prefix = `${key}.damaged-`;
+      const copies = (this.backend.keys?.() ?? []).filter((k) => k.startsWith(prefix)).sort();
+      for (const old of copies.slice(0, Math.max(0, copies.length - DAMAGED_COPIES))) this.backend.removeItem?.(old);
+    } catch {
+      // Old copies that cannot be listed or removed only take room.
+    }
+    return true;
   }
 
   /** The id of the current set entry, or `null`. */
@@ -215,9 +281,12 @@ export class LocalStore {
     this.writeText(STORE_KEYS.updateDismissed, offerId);
   }
 
-  private readList(key: StoreKey): unknown[] {
-    const value = this.readJson(key, []);
-    return Array.isArray(value) ? (value as unknown[]) : [];
+  private readList(key: StoreKey, accept?: RecordCheck): unknown[] {
+    return readListText(this.readText(key), accept).list;
+  }
+
+  private writeList(key: StoreKey, list: readonly object[]): void {
+    if (this.keepDamagedAside(key)) this.writeJson(key, list);
   }
 
   private readString(key: StoreKey): string | null {

@@ -26,3 +26,17 @@ it('runs due tasks in time order, each at its own moment, including tasks they s
   clock.advance(1000);
   expect(log).toHaveLength(5);
 });
+
+it('jumps the wall clock while pending timers keep the time they have left, as in sleep', () => {
+  const clock = new ManualClock(0);
+  const log: number[] = [];
+  clock.after(1000, () => log.push(clock.now()));
+  clock.jump(3600000);
+  expect(clock.now()).toBe(3600000);
+  clock.advance(999);
+  expect(log).toEqual([]);
+  clock.advance(1);
+  expect(log).toEqual([3601000]);
+  clock.jump(-7200000);
+  expect(clock.now()).toBe(-3599000);
+});

@@ -12,9 +12,14 @@ interface Task {
  * A clock and scheduler that move only when told to, for tests: `advance`
  * runs every task that falls due on the way, in time order, with `now()`
  * reading each task's due moment while it runs.
+ *
+ * Two time bases, as on a real machine: the timers' own time, and the wall
+ * clock, which `jump` moves alone, as sleep or a clock change does.
  */
 export class ManualClock implements Clock, Scheduler {
   private time: number;
+  /** How far the wall clock stands from the timers' time. */
+  private wallOffset = 0;
   private tasks: Task[] = [];
   private counter = 0;
 
@@ -23,7 +28,7 @@ export class ManualClock implements Clock, Scheduler {
   }
 
   now(): number {
-    return this.time;
+    return this.time + this.wallOffset;
   }
 
   after(ms: number, run: () => void): Cancel {
@@ -51,7 +56,15 @@ export class ManualClock implements Clock, Scheduler {
 
   /** Moves the wall clock without running anything, as a restart or a clock change does. */
   set(time: number): void {
-    this.time = time;
+    this.time = time - this.wallOffset;
+  }
+
+  /**
+   * Moves the wall clock by `ms` (back when negative) while every pending timer keeps the time
+   * it has left: a machine that slept `ms`, or a clock that was set.
+   */
+  jump(ms: number): void {
+    this.wallOffset += ms;
   }
 
   /** Pending one-shot and repeating tasks. */

@@ -54,11 +54,11 @@ export function finishStep(
   position: number,
   seriesStart: string | null,
   now: number,
-  store?: Pick<LocalStore, 'readText' | 'writeText'>,
+  store?: Pick<LocalStore, 'readText' | 'writeText' | 'keepDamagedAside'>,
 ): { log: ExerciseLog; position: number } {
   const current = ids[currentIndex(position, ids.length)];
   if (current === undefined) return { log: [], position: 0 };
-  const log = appendLogEntry(makeLogEntry(current, now), store);
+  const log = appendLogEntry(makeLogEntry(current, now), store, now);
   return { log, position: positionAfterStep(ids, position, { log, seriesStart, now }) };
 }
 

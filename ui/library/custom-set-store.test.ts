@@ -21,6 +21,8 @@ function setup(stored?: unknown) {
   return { storage, stores, raw };
 }
 
+const raw = (storage: MemoryStorage) => JSON.parse(storage.getItem(STORE_KEYS.customSets) ?? 'null') as unknown;
+
 describe('CustomSetStore', () => {
   it('appends new sets, replaces a saved one in place and removes every copy of an id', () => {
     const { stores } = setup();
@@ -56,4 +58,18 @@ describe('CustomSetStore', () => {
       expect(stores.save(set('set_a')).map((s) => s.id)).toEqual(['set_a']);
     },
   );
+
+  it('salvages the sets that still parse from a damaged list and keeps its text aside at the next save', () => {
+    // set_b lost its closing brace: its exercises must not come back as records of their own.
+    const damaged = `[${JSON.stringify(set('set_a'))},${JSON.stringify(set('set_b')).slice(0, -1)},${JSON.stringify(set('set_c'))}`;
+    const storage = new MemoryStorage({ [STORE_KEYS.customSets]: damaged });
+    const stores = new CustomSetStore(new LocalStore(storage));
+    expect(stores.readAll().map((s) => s.id)).toEqual(['set_a', 'set_c']);
+    expect(storage.getItem(STORE_KEYS.customSets)).toBe(damaged);
+
+    expect(stores.save(set('set_d')).map((s) => s.id)).toEqual(['set_a', 'set_c', 'set_d']);
+    const aside = [...storage.items.keys()].filter((key) => key.startsWith(`${STORE_KEYS.customSets}.damaged-`));
+    expect(aside.map((key) => storage.getItem(key))).toEqual([damaged]);
+    expect(raw(storage)).toEqual([set('set_a'), set('set_c'), set('set_d')]);
+  });
 });

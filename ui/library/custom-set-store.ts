@@ -7,6 +7,9 @@ import { readCustomSets, toStoredSet, type CustomSet } from './exercise-sets';
 
 export type CustomSetStorage = Pick<LocalStore, 'loadCustomSets' | 'saveCustomSets'>;
 
+// A damaged stored list gives back only the records that read as sets, not the pieces of one.
+const isSetRecord = (raw: unknown) => readCustomSets([raw]).length > 0;
+
 const idOf = (raw: unknown): unknown =>
   typeof raw === 'object' && raw !== null ? (raw as { id?: unknown }).id : undefined;
 
@@ -14,12 +17,12 @@ export class CustomSetStore {
   constructor(private readonly storage: CustomSetStorage) {}
 
   readAll(): CustomSet[] {
-    return readCustomSets(this.storage.loadCustomSets());
+    return readCustomSets(this.storage.loadCustomSets(isSetRecord));
   }
 
   /** Replaces the stored set with the same id in place, or appends it; returns the new list. */
   save(set: CustomSet): CustomSet[] {
-    const stored = this.storage.loadCustomSets();
+    const stored = this.storage.loadCustomSets(isSetRecord);
     const record = toStoredSet(set);
     const index = stored.findIndex((raw) => idOf(raw) === set.id);
     // Records this build cannot read stay in storage as they are; only the saved one is rewritten.
@@ -30,7 +33,7 @@ export class CustomSetStore {
 
   /** Drops every stored set with that id; returns the new list. */
   remove(id: string): CustomSet[] {
-    const next = this.storage.loadCustomSets().filter((raw) => idOf(raw) !== id);
+    const next = this.storage.loadCustomSets(isSetRecord).filter((raw) => idOf(raw) !== id);
     this.storage.saveCustomSets(next as object[]);
     return readCustomSets(next);
   }

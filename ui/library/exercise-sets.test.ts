@@ -102,6 +102,7 @@ describe('setColorOf', () => {
     [{ badge: { color: 'teal' } }, 'teal'],
     [{ color: 'mauve' }, 'orange'],
     [{ color: 'mauve', badge: { color: 'teal' } }, 'orange'],
+    [{ color: null, badge: { color: 'teal' } }, 'orange'],
     [{ badge: { color: 'mauve' } }, 'orange'],
     [{ badge: 'teal' }, 'orange'],
     [{}, 'orange'],

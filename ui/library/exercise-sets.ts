@@ -165,11 +165,12 @@ export function makeId(prefix: IdPrefix | string): string {
 
 /**
  * The colour of a set record in any of its stored forms: `color`, or `badge.color` when
- * `color` is absent; anything outside the palette gives the default.
+ * `color` is absent; anything else outside the palette, `null` included, gives the default.
  */
 export function setColorOf(record: { color?: unknown; badge?: unknown }): SetColor {
   let value: unknown = record.color;
-  if (value === undefined || value === null) {
+  // Only a record without the field is of the older form; a present colour, even null, is its own.
+  if (value === undefined) {
     const badge = record.badge;
     value = typeof badge === 'object' && badge !== null ? (badge as { color?: unknown }).color : undefined;
   }

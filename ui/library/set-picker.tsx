@@ -97,8 +97,9 @@ export function SetPicker({ group, builtIn, custom, onChange, onCreate, onEdit, 
     row?.scrollIntoView?.({ block: 'nearest' });
   }, [open, active]);
 
-  // A press anywhere else closes the list and leaves the focus where the press puts it.
-  useEffect(() => {
+  // A press anywhere else closes the list and leaves the focus where the press puts it. Watched
+  // from the render that opens the list, not after its paint, so that a press arriving first counts.
+  useLayoutEffect(() => {
     if (!open) return;
     const onPress = (event: Event) => {
       const root = rootRef.current;

@@ -117,4 +117,15 @@ describe('readUserExercises', () => {
       },
     ]);
   });
+
+  it('salvages the exercises that still parse from a damaged list and keeps its text aside at the first change', () => {
+    const damaged = `[${JSON.stringify(exercise('ux_a'))},{"id":"ux_b","text":{"name":"B"\u0000,${JSON.stringify(exercise('ux_c'))}`;
+    const storage = new MemoryStorage({ [STORE_KEYS.userExercises]: damaged });
+    const store = new UserExerciseStore(new LocalStore(storage));
+    expect(store.list().map((e) => e.id)).toEqual(['ux_a', 'ux_c']);
+    store.save(exercise('ux_d'));
+    const aside = [...storage.items.keys()].filter((key) => key.startsWith(`${STORE_KEYS.userExercises}.damaged-`));
+    expect(aside.map((key) => storage.getItem(key))).toEqual([damaged]);
+    expect(new UserExerciseStore(new LocalStore(storage)).list().map((e) => e.id)).toEqual(['ux_d', 'ux_a', 'ux_c']);
+  });
 });

@@ -7,6 +7,9 @@ import { readUserExercises, toStoredUserExercise, type UserExercise } from './us
 
 export type UserExerciseStorage = Pick<LocalStore, 'loadUserExercises' | 'saveUserExercises'>;
 
+// A damaged stored list gives back only the records that read as exercises, not the pieces of one.
+const isExerciseRecord = (raw: unknown) => readUserExercises([raw]).length > 0;
+
 const idOf = (raw: unknown): unknown =>
   typeof raw === 'object' && raw !== null ? (raw as { id?: unknown }).id : undefined;
 
@@ -17,7 +20,7 @@ export class UserExerciseStore {
   private listeners: Array<() => void> = [];
 
   constructor(private readonly storage: UserExerciseStorage) {
-    this.stored = storage.loadUserExercises();
+    this.stored = storage.loadUserExercises(isExerciseRecord);
     this.current = readUserExercises(this.stored);
   }
 

@@ -270,6 +270,16 @@ describe('the break cycle', () => {
     expect(h.stored(STORE_KEYS.timer)).toEqual(untimed('idle'));
   });
 
+  it('calls the break as soon as the window gets the focus after a sleep past the end', () => {
+    const h = mount({ [STORE_KEYS.timer]: timed('working') });
+    h.clock.jump(3600000);
+    act(() => {
+      window.dispatchEvent(new Event('focus'));
+    });
+    expect(h.calls).toContain('play break 1');
+    expect(document.title).toBe('⏰ Time to move!');
+  });
+
   it('ends a step that ran out while the program was closed, once, with its log entry', () => {
     const h = mount({
       [STORE_KEYS.timer]: { phase: 'exercising', endsAt: MORNING - 3600000, durationMs: 120000, step: 0 },
@@ -321,6 +331,32 @@ describe('series and day', () => {
     expect(h.text('.exercise.current .exercise-name')).toBe('Neck rolls');
     expect(h.container.querySelector('.restart-confirm')).toBeNull();
     expect(h.stored(STORE_KEYS.currentExercise)).toBe('neck_rolls');
+  });
+
+  it('keeps the day through a break of three steps that 04:00 passes, and turns it when the break ends', () => {
+    const night = new Date(2026, 5, 16, 3, 59, 30).getTime();
+    const h = mount(
+      {
+        [STORE_KEYS.settings]: { group: 'back_day', exerciseMinutes: 3 },
+        [STORE_KEYS.timer]: { phase: 'exercising', endsAt: night + 20000, durationMs: 60000, step: 0 },
+      },
+      night,
+    );
+    const shown = () => h.text('.exercise-block.active .exercise.current .exercise-name');
+    const names: Array<string | undefined> = [shown()];
+    h.advance(20000);
+    names.push(shown());
+    // 04:00:30: the minute watch sees the new day in the middle of the break.
+    h.advance(60000);
+    names.push(shown());
+    h.advance(60000);
+    expect(names).toEqual(['Standing back extension', 'Shoulder rolls', 'March in place']);
+    const log = h.stored(STORE_KEYS.stats) as Array<{ exerciseId: string }>;
+    expect(log.map((entry) => entry.exerciseId)).toEqual(['standing_back_extension', 'shoulder_rolls', 'march_in_place']);
+    // The break is over: the new day's list starts from the top, with the steps done after 04:00 marked.
+    expect(h.stored(STORE_KEYS.timer)).toMatchObject({ phase: 'back' });
+    expect(shown()).toBe('Standing back extension');
+    expect(h.container.querySelectorAll('.exercise.done')).toHaveLength(2);
   });
 
   it('writes the theme through and applies it when it changes', () => {

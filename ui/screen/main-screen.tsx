@@ -72,6 +72,9 @@ export const DAY_WATCH_MS = 60000;
 
 const ignore = () => {};
 
+/** From the call to move until the last step ends: the exercise shown must not change under the user. */
+const inBreak = (phase: Phase) => phase === 'alert' || phase === 'exercising';
+
 /** The part of the timer's view that changes the layout; the countdown itself only redraws the dial. */
 interface PhaseView {
   phase: Phase;
@@ -171,6 +174,7 @@ export function MainScreen({ services }: { services: ScreenServices }) {
   // Phase watch: sound, title and notification follow every change of phase, restored ones included.
   const [phaseView, setPhaseView] = useState<PhaseView>(() => ({ phase: timer.view.phase, step: timer.view.step }));
   const shown = useRef(phaseView);
+  const dayCheck = useRef(ignore);
   const savedTitle = useRef<string | null>(null);
   const seenPhase = useRef<Phase | null>(null);
   const watchPhase = () => {
@@ -182,6 +186,8 @@ export function MainScreen({ services }: { services: ScreenServices }) {
       return;
     }
     seenPhase.current = phase;
+    // A day that turned during the break begins now that it is over.
+    if (!inBreak(phase)) dayCheck.current();
     if (before === 'alert' || before === 'back') sounds.stopSignal();
     if (phase === 'alert') {
       savedTitle.current ??= document.title;
@@ -224,23 +230,33 @@ export function MainScreen({ services }: { services: ScreenServices }) {
     const check = () => {
       const next = dayKey(clock.now());
       const before = live.current.today;
-      if (next === before) return;
+      // The series keeps its day until the break ends, so each step logs the exercise it showed.
+      if (next === before || inBreak(timer.view.phase)) return;
       live.current.today = next;
       live.current.position = positionAtDayWatch(live.current.position, before, next);
       setToday(next);
       setPosition(live.current.position);
       setRestartConfirmOpen(false);
     };
+    dayCheck.current = check;
     const cancel = services.scheduler.every(DAY_WATCH_MS, check);
     const onVisibility = () => {
       timer.setVisible(document.visibilityState !== 'hidden');
       check();
     };
+    // The machine may have slept, or the clock moved, since the window last had the focus.
+    const onFocus = () => {
+      timer.check();
+      check();
+    };
     timer.setVisible(document.visibilityState !== 'hidden');
     document.addEventListener('visibilitychange', onVisibility);
+    window.addEventListener('focus', onFocus);
     return () => {
       cancel();
+      dayCheck.current = ignore;
       document.removeEventListener('visibilitychange', onVisibility);
+      window.removeEventListener('focus', onFocus);
     };
   }, []);
 
