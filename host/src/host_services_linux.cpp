@@ -5,10 +5,13 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <thread>
 
+#include "paths.hpp"
 #include "xml_escape.hpp"
 
 namespace limberly {
@@ -83,11 +86,35 @@ std::optional<bool> gnome_notifications_enabled() {
   return enabled;
 }
 
+// The per-user install this process was started from, if it was.
+std::optional<InstallTree> own_install_tree() {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return std::nullopt;
+  return find_install_tree(self, install_root(g_get_home_dir()));
+}
+
+void post_to_main(std::function<void()> work) {
+  g_main_context_invoke(
+      nullptr,
+      [](gpointer data) -> gboolean {
+        std::unique_ptr<std::function<void()>> job(static_cast<std::function<void()>*>(data));
+        (*job)();
+        return G_SOURCE_REMOVE;
+      },
+      new std::function<void()>(std::move(work)));
+}
+
 }  // namespace
 
 LinuxHostServices::LinuxHostServices(GDBusConnection* bus, GApplication* app, std::function<void()> on_restart,
                                      std::string icon_png)
-    : bus_(bus), app_(app), on_restart_(std::move(on_restart)), icon_hint_(make_icon_hint(icon_png)) {
+    : bus_(bus),
+      app_(app),
+      on_restart_(std::move(on_restart)),
+      icon_hint_(make_icon_hint(icon_png)),
+      install_tree_(own_install_tree()),
+      updater_(built_updater_config(), install_tree_, post_to_main) {
   if (bus_) {
     g_object_ref(bus_);
     // A server that starts (or starts again) later may say something else about markup.
@@ -231,6 +258,10 @@ std::optional<std::string> LinuxHostServices::open_url(const std::string& url) {
   return message;
 }
 
+std::string LinuxHostServices::restart_executable() const {
+  return install_tree_ ? current_executable(install_tree_->root).string() : std::string();
+}
+
 std::string LinuxHostServices::restart() {
   if (access("/proc/self/exe", X_OK) != 0) return std::string("cannot restart: ") + std::strerror(errno);
   if (restarting_) return {};
@@ -270,6 +301,16 @@ void LinuxHostServices::run_blocking(std::function<std::string()> job,
         },
         work);
   }).detach();
+}
+
+}  // namespace limberly
+
+namespace limberly {
+
+void LinuxHostServices::check_update(Reply reply) { updater_.check(std::move(reply)); }
+
+void LinuxHostServices::install_update(std::int64_t rid, Reply reply) {
+  updater_.download_and_install(rid, std::move(reply));
 }
 
 }  // namespace limberly

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "commands.hpp"
+#include "updater/updater.hpp"
 
 namespace limberly {
 
@@ -33,7 +34,12 @@ class LinuxHostServices final : public HostServices {
   std::optional<std::string> open_url(const std::string& url) override;
   std::string restart() override;
   void run_blocking(std::function<std::string()> job, std::function<void(std::optional<std::string>)> done) override;
+  void check_update(Reply reply) override;
+  void install_update(std::int64_t rid, Reply reply) override;
   std::optional<std::pair<std::string, std::string>> data_folder_problem() override { return data_folder_problem_; }
+  // The file a restart should start: what an install's `current` points at now (the new
+  // version after an update), or empty outside an install tree.
+  std::string restart_executable() const;
   void set_data_folder_problem(std::string path, std::string reason) {
     data_folder_problem_.emplace(std::move(path), std::move(reason));
   }
@@ -66,6 +72,9 @@ class LinuxHostServices final : public HostServices {
   std::optional<std::pair<std::string, std::string>> data_folder_problem_;
   // Bumped whenever the server goes away, so late answers of a gone server change nothing.
   std::uint64_t server_generation_ = 0;
+  // Found once at start: after an update `current` no longer points at the running version.
+  std::optional<InstallTree> install_tree_;
+  Updater updater_;
 };
 
 }  // namespace limberly

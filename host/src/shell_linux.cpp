@@ -509,6 +509,8 @@ int run_shell(int& argc, char**& argv, const ShellOptions& options) {
   args.push_back(nullptr);
   // The file by its name, so a program that was replaced on disk (an update) starts as the new
   // version, and the process keeps its name.
+  const std::string installed = shell->bridge.services ? shell->bridge.services->restart_executable() : "";
+  if (!installed.empty()) execv(installed.c_str(), args.data());
   execv(executable.c_str(), args.data());
   std::fprintf(stderr, "limberly: cannot restart: %s\n", std::strerror(errno));
   return 1;

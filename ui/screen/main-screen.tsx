@@ -34,6 +34,8 @@ import type { HostKind } from '../system/host-kind';
 import type { NotificationCenter, PermissionState } from '../system/notification-center';
 import { DataFolderBanner } from '../system/data-folder-banner';
 import { NotifyBanner } from '../system/notify-banner';
+import { UpdateBanner } from '../system/update-banner';
+import { checkForUpdate } from '../system/update-checker';
 import type { SoundSignals } from '../system/sound-signals';
 import { formatClock } from '../view/format-clock';
 import { SettingsPanel } from '../view/settings-panel';
@@ -84,6 +86,7 @@ interface PhaseView {
 /** The program's single view and the owner of the break cycle's state. */
 export function MainScreen({ services }: { services: ScreenServices }) {
   const { store, clock, localizer, sounds, notifications } = services;
+  const checkUpdate = useMemo(() => () => checkForUpdate({ hostKind: services.hostKind }), [services.hostKind]);
   const language = useLanguage(localizer);
   const t = localizer.translate;
 
@@ -363,7 +366,7 @@ export function MainScreen({ services }: { services: ScreenServices }) {
           />
         </div>
       </header>
-      {/* UpdateBanner */}
+      <UpdateBanner localizer={localizer} store={store} scheduler={services.scheduler} check={checkUpdate} />
       <DataFolderBanner localizer={localizer} />
       <NotifyBanner state={permission} onEnable={enableNotifications} localizer={localizer} />
       <div class="layout">
