@@ -2,6 +2,7 @@ import { useEffect, useState } from 'preact/hooks';
 import type { Localizer } from '../locales/localizer';
 import { bridgeGlobal } from './bridge-global';
 import './notify-banner.css';
+import { BannerIcon } from './banner-icon';
 
 export interface DataFolderProblem {
   readonly path: string;
@@ -43,19 +44,7 @@ export function DataFolderBanner({ localizer, read = readDataFolderProblem }: Da
   if (!problem) return null;
   return (
     <div class="notify-banner data-folder-banner" role="alert">
-      <svg
-        width="22"
-        height="22"
-        viewBox="0 0 24 24"
-        aria-hidden="true"
-        fill="none"
-        stroke="currentColor"
-        stroke-width="2"
-        stroke-linecap="round"
-        stroke-linejoin="round"
-      >
-        <path d="M3 7a2 2 0 0 1 2-2h4l2 2h8a2 2 0 0 1 2 2v8a2 2 0 0 1-2 2H5a2 2 0 0 1-2-2ZM12 10v4M12 17h.01" />
-      </svg>
+      <BannerIcon d="M3 7a2 2 0 0 1 2-2h4l2 2h8a2 2 0 0 1 2 2v8a2 2 0 0 1-2 2H5a2 2 0 0 1-2-2ZM12 10v4M12 17h.01" />
       <p>{localizer.translate('dataFolder.unwritable', { path: problem.path, reason: problem.reason })}</p>
     </div>
   );
