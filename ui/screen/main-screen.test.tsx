@@ -1,7 +1,8 @@
 // @vitest-environment happy-dom
 import { act, cleanup, fireEvent, render } from '@testing-library/preact';
+import { Fragment, options, type VNode } from 'preact';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
-import type { TimerState } from '../core/break-timer';
+import { TICK_MS, type TimerState } from '../core/break-timer';
 import { LocalStore, MemoryStorage, STORE_KEYS } from '../core/local-store';
 import { ManualClock } from '../core/manual-clock';
 import type { SignalRepeat } from '../core/settings';
@@ -288,6 +289,27 @@ describe('the break cycle', () => {
     expect(h.calls.filter((c) => c.startsWith('play'))).toEqual(['play back 1']);
     expect((h.stored(STORE_KEYS.stats) as unknown[]).length).toBe(1);
     expect(h.text('.hint')).toContain('Exercise done');
+  });
+});
+
+describe('the tick', () => {
+  it('draws only the dial again while the countdown runs', () => {
+    const h = mount({ [STORE_KEYS.settings]: { group: 'back_day' } });
+    h.click(button(h, 'Start'));
+    const drawn: string[] = [];
+    const before = options.diffed;
+    options.diffed = (vnode: VNode) => {
+      if (typeof vnode.type === 'function' && vnode.type !== Fragment) drawn.push(vnode.type.name);
+      before?.(vnode);
+    };
+    try {
+      for (let tick = 0; tick < 4; tick++) h.advance(TICK_MS);
+    } finally {
+      options.diffed = before;
+    }
+    const perComponent = Object.fromEntries([...new Set(drawn)].map((name) => [name, drawn.filter((n) => n === name).length]));
+    expect(perComponent).toEqual({ TimerDial: 4, LiveDial: 4 });
+    expect(h.text('.ring-time')).toBe('29:59');
   });
 });
 
