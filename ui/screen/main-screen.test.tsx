@@ -432,6 +432,21 @@ describe('notifications and sets', () => {
   });
 });
 
+describe('the language', () => {
+  it('names the exercises and calls the break in the language chosen while running', () => {
+    const h = mount();
+    h.click(button(h, 'Start'));
+    h.click(button(h, 'RU'));
+    const name = h.services.localizer.lookup('exercises.neck_rolls.name');
+    expect(name).not.toBe('Neck rolls');
+    expect(h.text('.exercise-card-name')).toBe(name);
+    h.calls.length = 0;
+    h.advance(30 * 60000);
+    expect(h.calls).toEqual(['play break 1', `notify Пора подвигаться! / Далее: ${name}`]);
+    expect(document.title).toBe('⏰ Пора подвигаться!');
+  });
+});
+
 describe('the timer inputs', () => {
   it('shares the exercise time over the steps of a break', () => {
     const h = mount({ [STORE_KEYS.settings]: { group: 'back_day', exerciseMinutes: 2 }, [STORE_KEYS.timer]: untimed('alert') });
