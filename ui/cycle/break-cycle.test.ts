@@ -78,7 +78,10 @@ function setup(seed: Record<string, unknown> = {}, now = MORNING, storage?: Memo
       for (const listener of [...permissionListeners]) listener(state);
     },
     stored: (key: string) => JSON.parse(backend.getItem(key) ?? 'null'),
-    logged: () => ((JSON.parse(backend.getItem(STORE_KEYS.stats) ?? '[]') as Array<{ exerciseId: string }>).map((e) => e.exerciseId)),
+    logged: () => {
+      const log = JSON.parse(backend.getItem(STORE_KEYS.stats) ?? '[]') as Array<{ exerciseId: string }>;
+      return log.map((entry) => entry.exerciseId);
+    },
   };
 }
 

@@ -1,5 +1,5 @@
 import { useEffect, useLayoutEffect, useMemo, useRef, useState } from 'preact/hooks';
-import { SNOOZE_MS, type Phase } from '../core/break-timer';
+import { SNOOZE_MS } from '../core/break-timer';
 import type { Clock, Scheduler } from '../core/clock';
 import type { LocalStore } from '../core/local-store';
 import type { Theme } from '../core/settings';
@@ -15,14 +15,13 @@ import type { HostKind } from '../system/host-kind';
 import type { NotificationCenter } from '../system/notification-center';
 import { NotifyBanner } from '../system/notify-banner';
 import type { SoundSignals } from '../system/sound-signals';
-import { formatClock } from '../view/format-clock';
 import { SettingsPanel } from '../view/settings-panel';
-import { TimerDial } from '../view/timer-dial';
 import { ThemeSwitch } from '../view/theme-switch';
 import { BlockCard, ExerciseCard } from './exercise-cards';
 import { followStage, watchStageHeight } from './stage-follow';
 import { RestartControl, TodayListView } from './today-list';
-import { useCountdown, useCycle } from './use-cycle';
+import { LiveDial } from './live-dial';
+import { useCycle } from './use-cycle';
 import './main-screen.css';
 
 /** Everything the main screen talks to; the bootstrap hands in the page's, tests their doubles. */
@@ -295,73 +294,5 @@ export function MainScreen({ services }: { services: ScreenServices }) {
       </div>
       {/* ExerciseInfo while detail is set; SetEditor while editor is set */}
     </div>
-  );
-}
-
-interface LiveDialProps {
-  cycle: BreakCycle;
-  phase: Phase;
-  step: number;
-  perBreak: number;
-  localizer: Localizer;
-  onStart: () => void;
-  onGo: () => void;
-  onBack: () => void;
-}
-
-/**
- * The dial follows the timer's tick on its own, so that four times a second only the readout and
- * the ring are drawn again, not the lists and cards around them.
- */
-function LiveDial({ cycle, phase, step, perBreak, localizer, onStart, onGo, onBack }: LiveDialProps) {
-  const view = useCountdown(cycle);
-  const t = localizer.translate;
-  let centre;
-  if (phase === 'idle') {
-    centre = (
-      <>
-        <span class="ring-label">{t('phase.idle')}</span>
-        <button type="button" class="btn btn-primary btn-big" onClick={onStart}>
-          {t('actions.start')}
-        </button>
-      </>
-    );
-  } else if (phase === 'alert') {
-    centre = (
-      <>
-        <span class="ring-label strong">{t('phase.alert')}</span>
-        <button type="button" class="btn btn-go" onClick={onGo}>
-          {t('actions.go')}
-        </button>
-      </>
-    );
-  } else if (phase === 'back') {
-    centre = (
-      <>
-        <span class="ring-check" aria-hidden="true">
-          ✓
-        </span>
-        <span class="ring-label strong">{t('phase.back')}</span>
-        <button type="button" class="btn btn-primary btn-big" onClick={onBack}>
-          {t('actions.backToWork')}
-        </button>
-      </>
-    );
-  } else {
-    const caption = t(`phase.${phase}`);
-    centre = (
-      <>
-        <span class="ring-time">{formatClock(view.remainingMs)}</span>
-        <span class="ring-label">
-          {phase === 'exercising' && perBreak > 1 ? `${step + 1} / ${perBreak} · ${caption}` : caption}
-        </span>
-      </>
-    );
-  }
-  // The layout's phase decides the centre; the view only feeds the countdown.
-  return (
-    <TimerDial phase={phase} progress={view.phase === phase ? view.progress : 0}>
-      {centre}
-    </TimerDial>
   );
 }
