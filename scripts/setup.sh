@@ -8,7 +8,7 @@ APT_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev brotli
   libgtest-dev googletest clang libclang-rt-14-dev
-  libsodium-dev libcurl4-openssl-dev nlohmann-json3-dev minisign
+  libsodium-dev libcurl4-openssl-dev libarchive-dev nlohmann-json3-dev minisign openssl
   xvfb xauth xdotool dbus libglib2.0-bin dunst webkit2gtk-driver chromium imagemagick faketime
   desktop-file-utils appstream x11-utils
 )

@@ -77,6 +77,23 @@ void open_url(const json& args, HostServices& services, Reply reply) {
   reply(Answer::value(nullptr));
 }
 
+void updater_check(const json&, HostServices& services, Reply reply) { services.check_update(std::move(reply)); }
+
+void updater_download_and_install(const json& args, HostServices& services, Reply reply) {
+  constexpr const char* command = "plugin:updater|download_and_install";
+  const auto rid = args.find("rid");
+  if (rid == args.end() || !rid->is_number_integer()) {
+    return reply(Answer::failure(std::string(command) + ": argument 'rid' must be a whole number"));
+  }
+  // Progress is not streamed; the channel is accepted so the page's call has its usual shape.
+  if (const auto channel = args.find("onEvent"); channel != args.end() && !channel->is_null()) {
+    if (!channel->is_string() || !channel->get_ref<const std::string&>().starts_with("__CHANNEL__:")) {
+      return reply(Answer::failure(std::string(command) + ": argument 'onEvent' must be a channel"));
+    }
+  }
+  services.install_update(rid->get<std::int64_t>(), std::move(reply));
+}
+
 void restart(const json&, HostServices& services, Reply reply) {
   reply(Answer::failure("plugin:process|restart: " + services.restart()));
 }
@@ -103,7 +120,7 @@ void set_autostart_state(const json& args, HostServices&, Reply reply) {
   reply(Answer::value(autostart_enabled(autostart_entry())));
 }
 
-constexpr std::array<CommandSpec, 9> commands{{
+constexpr std::array<CommandSpec, 11> commands{{
     {"show_notification", CommandThread::main, show_notification},
     {"close_notification", CommandThread::main, close_notification},
     {"notification_permission", CommandThread::worker, notification_permission},
@@ -111,13 +128,15 @@ constexpr std::array<CommandSpec, 9> commands{{
     {"plugin:notification|notify", CommandThread::main, plugin_notify},
     {"plugin:opener|open_url", CommandThread::main, open_url},
     {"plugin:process|restart", CommandThread::main, restart},
+    {"plugin:updater|check", CommandThread::worker, updater_check},
+    {"plugin:updater|download_and_install", CommandThread::worker, updater_download_and_install},
     {"autostart_enabled", CommandThread::main, autostart_state},
     {"set_autostart", CommandThread::main, set_autostart_state},
 }};
 
 constexpr std::array<std::string_view, 2> settings_pages{"ms-settings:", "x-apple.systempreferences:"};
 
-constexpr std::array<PermissionRule, 9> permissions{{
+constexpr std::array<PermissionRule, 11> permissions{{
     {"show_notification", {}},
     {"close_notification", {}},
     {"notification_permission", {}},
@@ -125,6 +144,8 @@ constexpr std::array<PermissionRule, 9> permissions{{
     {"plugin:notification|notify", {}},
     {"plugin:opener|open_url", settings_pages},
     {"plugin:process|restart", {}},
+    {"plugin:updater|check", {}},
+    {"plugin:updater|download_and_install", {}},
     {"autostart_enabled", {}},
     {"set_autostart", {}},
 }};

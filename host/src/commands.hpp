@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -46,6 +47,12 @@ class HostServices {
   // failed (threw).
   virtual void run_blocking(std::function<std::string()> job,
                             std::function<void(std::optional<std::string>)> done) = 0;
+  // Main thread; `reply` on the main thread later. A host that installs no updates of its own
+  // (the build tree, a system package) never offers one.
+  virtual void check_update(Reply reply) { reply(Answer::value(nullptr)); }
+  virtual void install_update(std::int64_t rid, Reply reply) {
+    reply(Answer::failure("plugin:updater|download_and_install: no update with rid " + std::to_string(rid)));
+  }
 };
 
 enum class CommandThread { main, worker };

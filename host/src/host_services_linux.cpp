@@ -5,9 +5,13 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <memory>
 #include <thread>
 
+#include "paths.hpp"
 #include "xml_escape.hpp"
 
 namespace limberly {
@@ -79,10 +83,32 @@ std::optional<bool> gnome_notifications_enabled() {
   return enabled;
 }
 
+// The per-user install this process was started from, if it was.
+std::optional<InstallTree> own_install_tree() {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return std::nullopt;
+  return find_install_tree(self, install_root(g_get_home_dir()));
+}
+
+void post_to_main(std::function<void()> work) {
+  g_main_context_invoke(
+      nullptr,
+      [](gpointer data) -> gboolean {
+        std::unique_ptr<std::function<void()>> job(static_cast<std::function<void()>*>(data));
+        (*job)();
+        return G_SOURCE_REMOVE;
+      },
+      new std::function<void()>(std::move(work)));
+}
+
 }  // namespace
 
 LinuxHostServices::LinuxHostServices(std::vector<std::string> argv, std::string icon_png)
-    : argv_(std::move(argv)), icon_hint_(make_icon_hint(icon_png)) {
+    : argv_(std::move(argv)),
+      icon_hint_(make_icon_hint(icon_png)),
+      install_tree_(own_install_tree()),
+      updater_(built_updater_config(), install_tree_, post_to_main) {
   // A second, independent way to the notification server for the page's fallback. Not unique:
   // Limberly takes no single-instance lock.
   fallback_app_ = g_application_new(LIMBERLY_APP_ID, G_APPLICATION_NON_UNIQUE);
@@ -164,6 +190,12 @@ std::string LinuxHostServices::restart() {
   std::vector<char*> args;
   for (std::string& arg : argv_) args.push_back(arg.data());
   args.push_back(nullptr);
+  // From a per-user install, a restart starts whatever `current` points at now: after an update,
+  // the new version.
+  if (install_tree_) {
+    const std::string next = current_executable(install_tree_->root).string();
+    execv(next.c_str(), args.data());
+  }
   execv("/proc/self/exe", args.data());
   return std::string("cannot restart: ") + std::strerror(errno);
 }
@@ -192,6 +224,16 @@ void LinuxHostServices::run_blocking(std::function<std::string()> job,
         },
         work);
   }).detach();
+}
+
+}  // namespace limberly
+
+namespace limberly {
+
+void LinuxHostServices::check_update(Reply reply) { updater_.check(std::move(reply)); }
+
+void LinuxHostServices::install_update(std::int64_t rid, Reply reply) {
+  updater_.download_and_install(rid, std::move(reply));
 }
 
 }  // namespace limberly

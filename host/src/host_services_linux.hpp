@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "commands.hpp"
+#include "updater/updater.hpp"
 
 namespace limberly {
 
@@ -28,6 +29,8 @@ class LinuxHostServices final : public HostServices {
   std::optional<std::string> open_url(const std::string& url) override;
   std::string restart() override;
   void run_blocking(std::function<std::string()> job, std::function<void(std::optional<std::string>)> done) override;
+  void check_update(Reply reply) override;
+  void install_update(std::int64_t rid, Reply reply) override;
 
  private:
   std::vector<std::string> argv_;
@@ -36,6 +39,9 @@ class LinuxHostServices final : public HostServices {
   // The one value kept between calls: the server's id of the program's notification, so a new
   // one replaces it and close can withdraw it. Touched on the main thread only.
   std::uint32_t shown_id_ = 0;
+  // Found once at start: after an update `current` no longer points at the running version.
+  std::optional<InstallTree> install_tree_;
+  Updater updater_;
 };
 
 }  // namespace limberly

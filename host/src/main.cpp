@@ -1,7 +1,9 @@
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "shell.hpp"
+#include "updater/install_tree.hpp"
 
 int main(int argc, char** argv) {
   limberly::ShellOptions options;
@@ -12,6 +14,15 @@ int main(int argc, char** argv) {
       options.minimized = true;
     } else if (std::strcmp(argv[i], "--version") == 0) {
       std::printf("Limberly %s\n", LIMBERLY_VERSION);
+      return 0;
+    } else if (std::strcmp(argv[i], "--rollback") == 0) {
+      const auto root = limberly::install_root(std::getenv("HOME"));
+      const limberly::Outcome done = limberly::roll_back(root);
+      if (!done) {
+        std::fprintf(stderr, "limberly: cannot roll back: %s\n", done.reason().c_str());
+        return 1;
+      }
+      std::printf("Limberly will start the earlier version next time.\n");
       return 0;
     }
   }

@@ -105,7 +105,15 @@ TEST(Commands, DispatchAndPermissionsTable) {
        "command not allowed: plugin:opener|open_url without a permitted 'url'", {}},
       {"plugin:process|restart", json::object(), false, nullptr, "plugin:process|restart: exec failed", {"restart"}},
       {"Show_Notification", json::object(), false, nullptr, "unknown command: Show_Notification", {}},
-      {"plugin:updater|check", json::object(), false, nullptr, "unknown command: plugin:updater|check", {}},
+      // Services without an updater of their own (the build tree) offer nothing.
+      {"plugin:updater|check", json::object(), true, nullptr, "", {}},
+      {"plugin:updater|download_and_install", {{"rid", 3}, {"onEvent", "__CHANNEL__:4"}}, false, nullptr,
+       "plugin:updater|download_and_install: no update with rid 3", {}},
+      {"plugin:updater|download_and_install", {{"rid", "3"}}, false, nullptr,
+       "plugin:updater|download_and_install: argument 'rid' must be a whole number", {}},
+      {"plugin:updater|download_and_install", {{"rid", 3}, {"onEvent", "javascript:x"}}, false, nullptr,
+       "plugin:updater|download_and_install: argument 'onEvent' must be a channel", {}},
+      {"plugin:updater|download", {{"rid", 3}}, false, nullptr, "unknown command: plugin:updater|download", {}},
       {"", json::object(), false, nullptr, "unknown command: ", {}},
   };
   for (const Row& row : rows) {
@@ -169,7 +177,8 @@ TEST(Commands, OpenFailureIsAnError) {
 
 TEST(Commands, CommandThreadsAreDeclared) {
   for (const auto& spec : limberly::program_commands()) {
-    const bool worker = spec.name == "notification_permission" || spec.name == "request_notification_permission";
+    const bool worker = spec.name == "notification_permission" || spec.name == "request_notification_permission" ||
+                        spec.name.starts_with("plugin:updater|");
     EXPECT_EQ(spec.thread == limberly::CommandThread::worker, worker) << spec.name;
   }
 }

@@ -14,6 +14,8 @@ import { useLanguage } from '../locales/use-language';
 import type { HostKind } from '../system/host-kind';
 import type { NotificationCenter } from '../system/notification-center';
 import { NotifyBanner } from '../system/notify-banner';
+import { UpdateBanner } from '../system/update-banner';
+import { checkForUpdate } from '../system/update-checker';
 import type { SoundSignals } from '../system/sound-signals';
 import { SettingsPanel } from '../view/settings-panel';
 import { ThemeSwitch } from '../view/theme-switch';
@@ -52,6 +54,7 @@ export const TEST_NOTIFICATION_DELAY_MS = 10000;
 /** The program's single view: it draws the break cycle's snapshot and calls its operations. */
 export function MainScreen({ services }: { services: ScreenServices }) {
   const { localizer, clock } = services;
+  const checkUpdate = useMemo(() => () => checkForUpdate({ hostKind: services.hostKind }), [services.hostKind]);
   const language = useLanguage(localizer);
   const t = localizer.translate;
 
@@ -182,7 +185,7 @@ export function MainScreen({ services }: { services: ScreenServices }) {
           />
         </div>
       </header>
-      {/* UpdateBanner */}
+      <UpdateBanner localizer={localizer} store={services.store} scheduler={services.scheduler} check={checkUpdate} />
       <NotifyBanner state={permission} onEnable={() => cycle.enableNotifications()} localizer={localizer} />
       <div class="layout">
         <aside class="card sidebar">

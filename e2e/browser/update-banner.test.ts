@@ -1,0 +1,112 @@
+// The update banner in a plain browser: a redeployed site (another build id in /version.json)
+// offers a reload; hiding it lasts across reloads. Screenshots in both themes, languages and
+// widths, each audited for accessibility.
+import { mkdirSync, readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { fileURLToPath } from 'node:url';
+import type { Page } from 'playwright-core';
+import { beforeAll, describe, expect, it } from 'vitest';
+import { builtUiInChromium } from '../support/built-ui';
+import { artifactsDir, repoRoot } from '../support/ports';
+
+const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+const shotsDir = artifactsDir('browser');
+const deployed = JSON.parse(readFileSync(new URL('dist/ui/version.json', repoRoot), 'utf8')) as { build: string };
+const NEW_BUILD = 'f00dbee';
+// The palette's own pairs the main screen's audit accepts too (muted text, white on green).
+const PALETTE_PAIRS = new Set(['#6f7c74 on #ffffff', '#6f7c74 on #f1f5f0', '#6f7c74 on #e3f5ec', '#ffffff on #3bb27b']);
+
+const ui = builtUiInChromium();
+beforeAll(() => {
+  mkdirSync(shotsDir, { recursive: true });
+});
+
+async function open(
+  options: { build?: string; colorScheme?: 'light' | 'dark'; language?: string; width?: number } = {},
+): Promise<{ page: Page; fetches: string[]; close(): Promise<void> }> {
+  const context = await ui.browser.newContext({
+    viewport: { width: options.width ?? 1200, height: 800 },
+    colorScheme: options.colorScheme ?? 'light',
+    locale: 'en-US',
+    reducedMotion: 'reduce',
+  });
+  const page = await context.newPage();
+  const fetches: string[] = [];
+  await page.route('**/version.json', async (route) => {
+    fetches.push(route.request().url());
+    await route.fulfill({ json: { version: '0.1.4', build: options.build ?? NEW_BUILD } });
+  });
+  if (options.language) {
+    await page.addInitScript((code) => localStorage.setItem('limberly.language', code), options.language);
+  }
+  await page.goto(ui.url);
+  await page.locator('.stage .ring').waitFor();
+  return { page, fetches, close: () => context.close() };
+}
+
+describe('the update banner in a plain browser', () => {
+  it('offers a reload for a redeployed site; Reload reloads; hiding lasts across reloads', async () => {
+    const { page, fetches, close } = await open();
+    const banner = page.locator('.update-banner');
+    await banner.waitFor();
+    expect(await banner.getAttribute('role')).toBe('status');
+    expect(await banner.locator('p').textContent()).toBe(
+      'The site has been updated. Reload the page to get the new version.',
+    );
+
+    const loaded = page.waitForEvent('load');
+    await page.getByRole('button', { name: 'Reload', exact: true }).click();
+    await loaded;
+    await banner.waitFor();
+
+    // By keyboard alone: the close button is reachable and hides the offer.
+    const close_ = page.getByRole('button', { name: 'Hide until the next version' });
+    await close_.focus();
+    await page.keyboard.press('Enter');
+    await banner.waitFor({ state: 'detached' });
+    expect(await page.evaluate(() => localStorage.getItem('lb.updateDismissed'))).toBe(NEW_BUILD);
+    await page.reload();
+    await page.locator('.stage .ring').waitFor();
+    await expect.poll(() => fetches.length).toBe(3);
+    expect(await banner.count()).toBe(0);
+    await close();
+  });
+
+  it('shows nothing when the deployed build is the page’s own', async () => {
+    const { page, fetches, close } = await open({ build: deployed.build });
+    await expect.poll(() => fetches.length).toBe(1);
+    expect(await page.locator('.update-banner').count()).toBe(0);
+    await close();
+  });
+
+  for (const colorScheme of ['light', 'dark'] as const) {
+    for (const language of ['en', 'ru']) {
+      for (const width of [1200, 420]) {
+        it(`looks right and passes the audit: ${colorScheme}, ${language}, ${width} px`, async () => {
+          const { page, close } = await open({ colorScheme, language, width });
+          await page.locator('.update-banner').waitFor();
+          await page.screenshot({
+            path: fileURLToPath(new URL(`update-banner-${colorScheme}-${language}-${width}.png`, shotsDir)),
+          });
+          await page.addScriptTag({ path: axePath });
+          const violations = await page.evaluate(async () => {
+            type Result = {
+              violations: Array<{ id: string; nodes: Array<{ target: string[]; any?: Array<{ message: string }> }> }>;
+            };
+            const axe = (window as unknown as { axe: { run(c: string): Promise<Result> } }).axe;
+            const result = await axe.run('.update-banner');
+            return result.violations.flatMap((v) =>
+              v.nodes.map((n) => ({ id: v.id, target: n.target.join(' '), message: n.any?.[0]?.message ?? '' })),
+            );
+          });
+          const unexplained = violations.filter(({ id, message }) => {
+            const colours = /foreground color: (#[0-9a-f]{6}), background color: (#[0-9a-f]{6})/.exec(message);
+            return !(id === 'color-contrast' && colours && PALETTE_PAIRS.has(`${colours[1]} on ${colours[2]}`));
+          });
+          expect(unexplained).toEqual([]);
+          await close();
+        });
+      }
+    }
+  }
+});

@@ -1,0 +1,63 @@
+#include "updater/manifest.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using limberly::parse_manifest;
+
+const limberly::Version running = *limberly::parse_version("0.1.4");
+
+std::string manifest(const std::string& version, const std::string& url = "https://example.test/limberly-0.1.5.tar.gz",
+                     const std::string& platform = "linux-x86_64") {
+  return R"({"version":")" + version + R"(","notes":"Fixes","pub_date":"2026-12-01T00:00:00Z","platforms":{")" +
+         platform + R"(":{"url":")" + url + R"(","signature":"c2ln"}}})";
+}
+
+TEST(Manifest, NewerVersionIsOffered) {
+  const auto parsed = parse_manifest(manifest("0.1.5"), running);
+  ASSERT_TRUE(parsed) << parsed.reason();
+  ASSERT_TRUE(parsed->has_value());
+  const auto& offer = **parsed;
+  EXPECT_EQ(offer.version, "0.1.5");
+  EXPECT_EQ(offer.notes, "Fixes");
+  EXPECT_EQ(offer.pub_date, "2026-12-01T00:00:00Z");
+  EXPECT_EQ(offer.url, "https://example.test/limberly-0.1.5.tar.gz");
+  EXPECT_EQ(offer.signature, "c2ln");
+  EXPECT_EQ(offer.raw["platforms"]["linux-x86_64"]["signature"], "c2ln");
+}
+
+TEST(Manifest, SameOlderOrPreReleaseIsNoOffer) {
+  for (const char* version : {"0.1.4", "0.1.3", "0.0.9", "0.1.4-rc.1", "0.1.4+rebuild"}) {
+    const auto parsed = parse_manifest(manifest(version), running);
+    ASSERT_TRUE(parsed) << version << ": " << parsed.reason();
+    EXPECT_FALSE(parsed->has_value()) << version;
+  }
+}
+
+TEST(Manifest, UnusableManifestsAreRefused) {
+  const std::string cases[] = {
+      "",
+      "not json",
+      "[1,2]",
+      std::string(70 * 1024, ' ') + manifest("0.1.5"),
+      R"({"platforms":{}})",
+      manifest("0.1"),
+      manifest("v0.1.5"),
+      manifest("0.1.5", "http://example.test/p.tar.gz"),
+      manifest("0.1.5", "HTTP://example.test/p.tar.gz"),
+      manifest("0.1.5", "file:///etc/passwd"),
+      manifest("0.1.5", "https://"),
+      manifest("0.1.5", "https://user@evil.test/p.tar.gz"),
+      manifest("0.1.5", "https://example.test/p .tar.gz"),
+      manifest("0.1.5", "https://example.test/p.tar.gz", "windows-x86_64"),
+      R"({"version":"0.1.5","platforms":{"linux-x86_64":{"url":"https://e.test/p"}}})",
+      R"({"version":"0.1.5","platforms":{"linux-x86_64":{"url":"https://e.test/p","signature":""}}})",
+      R"({"version":5,"platforms":{}})",
+  };
+  for (const std::string& text : cases) {
+    EXPECT_FALSE(parse_manifest(text, running)) << text.substr(0, 120);
+  }
+}
+
+}  // namespace
