@@ -259,7 +259,7 @@ export class BreakCycle {
   /** A custom set was saved: a new one becomes active, the active one keeps its current entry. */
   saveSet(set: CustomSet): void {
     const currentId = this.snapshot.current?.id;
-    this.customSets = this.customSetStore.save(set);
+    this.customSets = this.customSetStore.save(set, this.services.clock.now());
     if (set.id !== this.settings.group) {
       this.chooseSet(set.id);
       return;

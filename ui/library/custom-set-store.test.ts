@@ -72,4 +72,15 @@ describe('CustomSetStore', () => {
     expect(aside.map((key) => storage.getItem(key))).toEqual([damaged]);
     expect(raw(storage)).toEqual([set('set_a'), set('set_c'), set('set_d')]);
   });
+
+  it('keeps the stored text aside before a save writes over a set whose nameless entries the reader dropped', () => {
+    const damaged = { ...set('set_a'), exercises: [{ id: 'ex_1', name: 'One', description: '' }, { id: 'ex_2', description: 'no name' }] };
+    const { storage, stores } = setup([damaged, set('set_b')]);
+    const before = storage.getItem(STORE_KEYS.customSets);
+    const now = Date.UTC(2026, 5, 15, 8, 0);
+    stores.save({ ...set('set_a'), name: 'Renamed' }, now);
+    expect(storage.getItem(`${STORE_KEYS.customSets}.damaged-2026-06-15T08:00:00.000Z`)).toBe(before);
+    stores.save({ ...set('set_b'), name: 'Also renamed' }, now + 1);
+    expect([...storage.keys()].filter((key) => key.includes('.damaged-'))).toHaveLength(1);
+  });
 });

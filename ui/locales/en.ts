@@ -78,6 +78,7 @@ export const en = {
     blockLabel: 'Break',
   },
   catalog: {
+    browse: 'Browse exercises',
     open: 'From catalog',
     title: 'Exercise catalog',
     close: 'Close',

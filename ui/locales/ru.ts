@@ -80,6 +80,7 @@ export const ru: RussianShape<EnglishTable> = {
     blockLabel: 'Перерыв',
   },
   catalog: {
+    browse: 'Все упражнения',
     open: 'Из каталога',
     title: 'Каталог упражнений',
     close: 'Закрыть',

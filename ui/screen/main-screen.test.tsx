@@ -454,3 +454,43 @@ describe('the timer inputs', () => {
     expect(h.stored(STORE_KEYS.timer)).toMatchObject({ phase: 'exercising', durationMs: 40000 });
   });
 });
+
+describe('the set editor from the picker', () => {
+  const dialog = () => [...document.querySelectorAll<HTMLDialogElement>('dialog[open]')].pop();
+  const inDialog = (label: string) =>
+    [...(dialog()?.querySelectorAll('button') ?? [])].find((b) => b.textContent === label || b.getAttribute('aria-label') === label);
+  const typeIn = (label: string, value: string) => {
+    const field = [...(dialog()?.querySelectorAll('label') ?? [])].find((l) => l.textContent === label)?.control;
+    act(() => void fireEvent.input(field!, { target: { value } }));
+  };
+
+  it('creates a set that becomes active and shows in today’s list, then deletes it back to the first built-in set', () => {
+    const h = mount();
+    h.click(h.container.querySelector('.select-button'));
+    h.click([...h.container.querySelectorAll('.select-option')].find((o) => o.textContent?.includes('Create your own set')));
+    typeIn('Set name', 'Desk');
+    typeIn('Exercise 1', 'Shoulder shrugs');
+    h.click(inDialog('Save set'));
+    expect(dialog()).toBeUndefined();
+    const [stored] = h.stored(STORE_KEYS.customSets) as Array<{ id: string }>;
+    expect(h.stored(STORE_KEYS.settings)).toMatchObject({ group: stored!.id });
+    expect([...h.container.querySelectorAll('.exercise-name')].map((n) => n.textContent)).toEqual(['Shoulder shrugs']);
+
+    h.click(button(h, 'Edit: Desk'));
+    h.click(inDialog('Delete set'));
+    h.click(inDialog('Delete'));
+    expect(h.stored(STORE_KEYS.customSets)).toEqual([]);
+    expect(h.stored(STORE_KEYS.settings)).toMatchObject({ group: 'warmup' });
+  });
+
+  it('copies the active built-in set under the copy name and closes without saving', () => {
+    const h = mount();
+    h.click(button(h, 'Copy: Light warm-up'));
+    const name = dialog()?.querySelector('input') as HTMLInputElement;
+    expect(name.value).toBe('Light warm-up (copy)');
+    expect(dialog()?.querySelectorAll('.draft-item')).toHaveLength(8);
+    h.click(inDialog('Cancel'));
+    expect(dialog()).toBeUndefined();
+    expect(h.stored(STORE_KEYS.customSets)).toBeNull();
+  });
+});

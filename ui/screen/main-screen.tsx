@@ -5,6 +5,9 @@ import type { LocalStore } from '../core/local-store';
 import type { Theme } from '../core/settings';
 import { BreakCycle } from '../cycle/break-cycle';
 import { copyOfSet, type CustomSet } from '../library/exercise-sets';
+import { CatalogBrowser } from '../dialogs/catalog-browser';
+import { ExerciseInfo } from '../dialogs/exercise-detail';
+import { SetEditor } from '../dialogs/set-editor';
 import { SetPicker } from '../library/set-picker';
 import { builtInSetOptions, customSetOptions } from '../library/set-picker-model';
 import type { UserExerciseStore } from '../library/user-exercise-store';
@@ -80,6 +83,7 @@ export function MainScreen({ services }: { services: ScreenServices }) {
   const [restartConfirmOpen, setRestartConfirmOpen] = useState(false);
   const [detailId, setDetailId] = useState<string | null>(null);
   const [editor, setEditor] = useState<EditorState | null>(null);
+  const [browsing, setBrowsing] = useState(false);
 
   const builtInOptions = useMemo(() => builtInSetOptions(localizer.lookup), [language]);
   const customOptions = useMemo(() => customSetOptions(customSets, localizer.lookup), [customSets, language]);
@@ -158,9 +162,6 @@ export function MainScreen({ services }: { services: ScreenServices }) {
     cycle.restartSeries();
     setRestartConfirmOpen(false);
   };
-  // Kept for the dialogs that attach here: the set editor and the exercise details.
-  void editor;
-  void detail;
 
   const figure = settings.figure;
   const eyebrow = phase === 'working' || phase === 'snoozed' ? t('upNext') : t('now');
@@ -219,6 +220,9 @@ export function MainScreen({ services }: { services: ScreenServices }) {
             onConfirm={confirmRestart}
             onCancel={() => setRestartConfirmOpen(false)}
           />
+          <button type="button" class="btn btn-soft btn-block browse-catalog" aria-haspopup="dialog" onClick={() => setBrowsing(true)}>
+            {t('catalog.browse')}
+          </button>
         </aside>
         <main class="card stage" ref={stageRef}>
           <SettingsPanel
@@ -295,7 +299,37 @@ export function MainScreen({ services }: { services: ScreenServices }) {
           </div>
         </main>
       </div>
-      {/* ExerciseInfo while detail is set; SetEditor while editor is set */}
+      {detail && (
+        <ExerciseInfo
+          planned={detail}
+          figure={figure}
+          userExercises={services.userExercises}
+          localizer={localizer}
+          onClose={() => setDetailId(null)}
+        />
+      )}
+      {browsing && (
+        <CatalogBrowser
+          figure={figure}
+          localizer={localizer}
+          store={services.userExercises}
+          now={() => clock.now()}
+          onClose={() => setBrowsing(false)}
+        />
+      )}
+      {editor && (
+        <SetEditor
+          mode={editor.mode}
+          initial={editor.initial}
+          figure={figure}
+          localizer={localizer}
+          userExercises={services.userExercises}
+          now={() => clock.now()}
+          onSave={setActions.save}
+          onDelete={editor.mode === 'edit' && editor.initial ? () => setActions.remove(editor.initial!.id) : undefined}
+          onClose={setActions.close}
+        />
+      )}
     </div>
   );
 }

@@ -1,0 +1,280 @@
+import { useEffect, useId, useMemo, useRef, useState } from 'preact/hooks';
+import type { Figure } from '../core/settings';
+import { BODY_AREAS, EQUIPMENT, EXERCISE_KINDS } from '../library/classification';
+import {
+  buildUserExercise,
+  canSave,
+  copyName,
+  initialValues,
+  modeOf,
+  specFor,
+  TEXT_LIMITS,
+  toggled,
+  type EditorValues,
+  type ExerciseSource,
+  type TextField,
+} from '../library/exercise-editor-model';
+import { makeId, type TextLookup } from '../library/exercise-sets';
+import type { UserExercise } from '../library/user-exercises';
+import type { UserExerciseStore } from '../library/user-exercise-store';
+import type { Localizer } from '../locales/localizer';
+import { useLanguage } from '../locales/use-language';
+import { BodyFigure } from '../view/body-figure';
+import { AutoGrowTextArea } from './auto-grow-text-area';
+import { CloseButton, Modal } from './modal';
+
+export interface ExerciseEditorProps {
+  source: ExerciseSource;
+  figure: Figure;
+  localizer: Localizer;
+  store: Pick<UserExerciseStore, 'save' | 'remove'>;
+  onSaved: (exercise: UserExercise) => void;
+  onDeleted: (id: string) => void;
+  onClose: () => void;
+  /** Milliseconds since the epoch; the page's clock unless a test drives its own. */
+  now?: () => number;
+}
+
+type Footer = 'normal' | 'asking' | 'deleting';
+
+export interface ChipGroupProps<T extends string> {
+  label: string;
+  values: readonly T[];
+  ticked: readonly T[];
+  labelOf: (value: T) => string;
+  onToggle: (value: T) => void;
+}
+
+/** Toggle chips of one vocabulary, in vocabulary order. */
+export function ChipGroup<T extends string>({ label, values, ticked, labelOf, onToggle }: ChipGroupProps<T>) {
+  const id = useId();
+  return (
+    <div class="chip-group">
+      <span id={id} class="catalog-filter-label">
+        {label}
+      </span>
+      <div class="catalog-chips" role="group" aria-labelledby={id}>
+        {values.map((value) => {
+          const on = ticked.includes(value);
+          return (
+            <button
+              key={value}
+              type="button"
+              class={on ? 'picker-chip active' : 'picker-chip'}
+              aria-pressed={on}
+              onClick={() => onToggle(value)}
+            >
+              {labelOf(value)}
+            </button>
+          );
+        })}
+      </div>
+    </div>
+  );
+}
+
+/** Writes a new exercise of the user's, changes or deletes one, or copies a catalog exercise. */
+export function ExerciseEditor(props: ExerciseEditorProps) {
+  const { source, figure, localizer, store, onSaved, onDeleted, onClose } = props;
+  const now = props.now ?? Date.now;
+  const language = useLanguage(localizer);
+  const t: TextLookup = localizer.lookup;
+  // The fields start from the language of the moment the dialog opened.
+  const initial = useMemo(() => initialValues(source, language), []);
+  const [values, setValues] = useState<EditorValues>(initial);
+  const [footer, setFooter] = useState<Footer>('normal');
+  const ids = { title: useId(), subtitle: useId(), name: useId(), short: useId(), full: useId() };
+  const nameRef = useRef<HTMLInputElement>(null);
+  const footerRef = useRef<HTMLElement>(null);
+  // The button that was pressed goes with the footer it stood in; the keyboard stays in the footer.
+  const footerShown = useRef(false);
+  useEffect(() => {
+    if (footerShown.current) footerRef.current?.querySelector('button')?.focus();
+    footerShown.current = true;
+  }, [footer]);
+  const mode = modeOf(source);
+  const spec = specFor(source, initial, values);
+  const allowed = canSave(source, initial, values);
+
+  const setText = (field: TextField) => (text: string) =>
+    setValues((before) => ({ ...before, texts: { ...before.texts, [field]: text } }));
+  const stamp = () => new Date(now()).toISOString();
+  const saveNew = (name: string) => {
+    const record = buildUserExercise(source, initial, values, { id: makeId('ux'), name, now: stamp() });
+    store.save(record);
+    onSaved(record);
+  };
+  const submit = (event: Event) => {
+    event.preventDefault();
+    if (!allowed || footer !== 'normal') return;
+    if (source.kind === 'own') setFooter('asking');
+    else saveNew(values.texts.name.trim());
+  };
+  const changeThis = () => {
+    if (source.kind !== 'own') return;
+    const { id, createdAt } = source.exercise;
+    const record = buildUserExercise(source, initial, values, { id, name: values.texts.name.trim(), createdAt, now: stamp() });
+    store.save(record);
+    onSaved(record);
+  };
+  const remove = () => {
+    if (source.kind !== 'own') return;
+    store.remove(source.exercise.id);
+    onDeleted(source.exercise.id);
+  };
+
+  const field = (fieldName: Exclude<TextField, 'name' | 'short'>, label: string, rows: number, perLine = false) => {
+    const id = `${ids.full}-${fieldName}`;
+    return (
+      <div class="field">
+        <label class="field-label" for={id}>
+          {label}
+          {perLine && <span class="optional"> · {t('exerciseEditor.perLine')}</span>}
+        </label>
+        <AutoGrowTextArea
+          id={id}
+          rows={rows}
+          maxLength={TEXT_LIMITS[fieldName]}
+          value={values.texts[fieldName]}
+          onValue={setText(fieldName)}
+        />
+      </div>
+    );
+  };
+
+  return (
+    <Modal
+      className="exercise-editor"
+      labelledBy={ids.title}
+      describedBy={ids.subtitle}
+      onClose={onClose}
+      initialFocus={() => nameRef.current}
+    >
+      <form class="modal-form" onSubmit={submit} noValidate>
+        <header class="modal-header">
+          <div>
+            <h2 id={ids.title}>{t(`exerciseEditor.title_${mode}`)}</h2>
+            <p id={ids.subtitle} class="modal-subtitle">
+              {t(`exerciseEditor.subtitle_${mode}`)}
+            </p>
+          </div>
+          <CloseButton label={t('catalog.close')} onClick={onClose} />
+        </header>
+        <div class="modal-scroll">
+          {source.kind === 'catalog' && (
+            <p class="editor-notice" role="note">
+              {t('exerciseEditor.systemNotice')}
+            </p>
+          )}
+          <div class="editor-head">
+            <div class="editor-icon">
+              <BodyFigure spec={spec} sex={figure} crop className="editor-figure" />
+            </div>
+            <div class="field editor-name">
+              <label class="field-label" for={ids.name}>
+                {t('exerciseEditor.name')}
+              </label>
+              <input
+                ref={nameRef}
+                id={ids.name}
+                class="input"
+                type="text"
+                required
+                maxLength={TEXT_LIMITS.name}
+                placeholder={t('customSets.exerciseNamePlaceholder')}
+                value={values.texts.name}
+                onInput={(event) => setText('name')(event.currentTarget.value)}
+              />
+            </div>
+          </div>
+          <div class="field">
+            <label class="field-label" for={ids.short}>
+              {t('exerciseEditor.short')} <span class="optional">{t('customSets.optional')}</span>
+            </label>
+            <AutoGrowTextArea
+              id={ids.short}
+              rows={2}
+              maxLength={TEXT_LIMITS.short}
+              placeholder={t('customSets.exerciseDescriptionPlaceholder')}
+              value={values.texts.short}
+              onValue={setText('short')}
+            />
+          </div>
+          <ChipGroup
+            label={t('catalog.area')}
+            values={BODY_AREAS}
+            ticked={values.areas}
+            labelOf={(id) => t(`catalog.areas.${id}`)}
+            onToggle={(id) => setValues((before) => ({ ...before, areas: toggled(before.areas, id) }))}
+          />
+          <ChipGroup
+            label={t('catalog.kind')}
+            values={EXERCISE_KINDS}
+            ticked={values.kinds}
+            labelOf={(id) => t(`catalog.kinds.${id}`)}
+            onToggle={(id) => setValues((before) => ({ ...before, kinds: toggled(before.kinds, id) }))}
+          />
+          <ChipGroup
+            label={t('catalog.equipment')}
+            values={EQUIPMENT}
+            ticked={values.equipment}
+            labelOf={(id) => t(`catalog.equipments.${id}`)}
+            onToggle={(id) => setValues((before) => ({ ...before, equipment: toggled(before.equipment, id) }))}
+          />
+          <p class="editor-hint">{t('exerciseEditor.iconHint')}</p>
+          <h3 class="section-title editor-full">{t('exerciseEditor.full')}</h3>
+          {field('setup', t('catalog.setup'), 2)}
+          {field('steps', t('catalog.steps'), 3, true)}
+          {field('breathing', t('catalog.breathing'), 1)}
+          {field('mistakes', t('catalog.mistakes'), 2, true)}
+        </div>
+        <footer class="modal-footer" ref={footerRef}>
+          {footer === 'normal' && (
+            <>
+              {source.kind === 'own' && (
+                <button type="button" class="btn btn-link danger footer-start" onClick={() => setFooter('deleting')}>
+                  {t('exerciseEditor.delete')}
+                </button>
+              )}
+              <button type="button" class="btn btn-ghost" onClick={onClose}>
+                {t('customSets.cancel')}
+              </button>
+              <button type="submit" class="btn btn-primary" disabled={!allowed}>
+                {t(source.kind === 'catalog' ? 'exerciseEditor.saveCopy' : 'customSets.save')}
+              </button>
+            </>
+          )}
+          {footer === 'asking' && (
+            <>
+              <span class="modal-hint" role="status">
+                {t('exerciseEditor.ask')}
+              </span>
+              <button type="button" class="btn btn-primary" onClick={changeThis}>
+                {t('exerciseEditor.changeThis')}
+              </button>
+              <button type="button" class="btn btn-soft" onClick={() => saveNew(copyName(initial, values, t))}>
+                {t('exerciseEditor.makeCopy')}
+              </button>
+              <button type="button" class="btn btn-ghost" onClick={() => setFooter('normal')}>
+                {t('customSets.cancel')}
+              </button>
+            </>
+          )}
+          {footer === 'deleting' && (
+            <>
+              <span class="modal-hint" role="status">
+                {t('exerciseEditor.deleteConfirm')}
+              </span>
+              <button type="button" class="btn btn-danger" onClick={remove}>
+                {t('customSets.deleteYes')}
+              </button>
+              <button type="button" class="btn btn-ghost" onClick={() => setFooter('normal')}>
+                {t('customSets.deleteNo')}
+              </button>
+            </>
+          )}
+        </footer>
+      </form>
+    </Modal>
+  );
+}
