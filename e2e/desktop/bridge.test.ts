@@ -98,6 +98,16 @@ describe('the page-to-host bridge with a notification server', () => {
     expect(await rejected('show_notification', { title: 5, body: 'b' })).toBe(
       "show_notification: argument 'title' must be text",
     );
+    expect(await rejected('show_notification', { title: 'Time\u0000to move!', body: 'b' })).toBe(
+      "show_notification: argument 'title' holds a NUL character",
+    );
+    // Made in the page: the driver's own JSON would not carry a lone surrogate through.
+    const lone = await session.executeAsync<string>(
+      `const done = arguments[0];
+       window.__LIMBERLY_BRIDGE__.invoke('show_notification', { title: 't', body: 'Next: ' + String.fromCharCode(0xd83d) })
+         .then(() => done('answered'), (error) => done(error.message));`,
+    );
+    expect(lone).toBe("show_notification: argument 'body' holds a lone surrogate");
     expect(await rejected('plugin:opener|open_url', { url: 'https://example.org/' })).toBe(
       'command not allowed: plugin:opener|open_url for https://example.org/',
     );

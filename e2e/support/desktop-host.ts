@@ -2,6 +2,7 @@
 // it, so tests drive the actual window and web view. Needs a display (the test command runs this
 // tier under xvfb-run) and a session bus.
 import { type ChildProcess, spawn } from 'node:child_process';
+import { createHash } from 'node:crypto';
 import { existsSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { freePort, repoRoot } from './ports';
@@ -14,9 +15,24 @@ export interface RunningHost {
   session: WebDriverSession;
   /** The host's standard error so far. */
   stderr(): string;
+  /** A new driver session on the same host, once it accepts one (after a crash or a restart). */
+  reattach(): Promise<WebDriverSession>;
   /** Resolves with the exit code once the host process has ended. */
   exited: Promise<number | null>;
   stop(): Promise<void>;
+}
+
+/**
+ * The instance a test's host runs as: its own application id and data folders, named after the
+ * test's data home, so hosts of different tests never meet while restarts of one test's host
+ * find its data again. A test that sets LIMBERLY_INSTANCE itself (even to '') keeps its choice.
+ */
+export function instanceFor(env: Record<string, string>): string {
+  if ('LIMBERLY_INSTANCE' in env) return env.LIMBERLY_INSTANCE!;
+  return `t${createHash('sha256')
+    .update(env.XDG_DATA_HOME ?? 'default')
+    .digest('hex')
+    .slice(0, 12)}`;
 }
 
 export async function startHost(
@@ -26,38 +42,63 @@ export async function startHost(
 ): Promise<RunningHost> {
   if (!existsSync(binary)) throw new Error(`no executable at ${binary}; build it first`);
   const inspectorPort = await freePort();
-  const driverPort = await freePort();
   const host = spawn(binary, ['--automation', ...args], {
-    env: { ...process.env, NO_AT_BRIDGE: '1', ...env, WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${inspectorPort}` },
+    env: {
+      ...process.env,
+      NO_AT_BRIDGE: '1',
+      ...env,
+      LIMBERLY_INSTANCE: instanceFor(env),
+      WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${inspectorPort}`,
+    },
     stdio: ['ignore', 'ignore', 'pipe'],
   });
   let errors = '';
   host.stderr?.on('data', (chunk) => (errors += String(chunk)));
   const exited = new Promise<number | null>((resolve) => host.once('exit', (code) => resolve(code)));
 
-  const driver = spawn('WebKitWebDriver', [`--port=${driverPort}`, `--target=127.0.0.1:${inspectorPort}`], {
-    stdio: 'ignore',
-  });
-  const base = `http://127.0.0.1:${driverPort}`;
+  // The driver keeps its one session even after the page's process died under it, so a new
+  // session (after a crash or a restart) gets a new driver.
+  let driver: ChildProcess | undefined;
+  let base = '';
+  const startDriver = async () => {
+    if (driver) {
+      const ended = new Promise((resolve) => driver!.once('exit', resolve));
+      driver.kill('SIGTERM');
+      await ended;
+    }
+    const driverPort = await freePort();
+    driver = spawn('WebKitWebDriver', [`--port=${driverPort}`, `--target=127.0.0.1:${inspectorPort}`], {
+      stdio: 'ignore',
+    });
+    base = `http://127.0.0.1:${driverPort}`;
+  };
   const stopAll = async () => {
     if (host.exitCode === null) host.kill('SIGTERM');
-    driver.kill('SIGTERM');
+    driver?.kill('SIGTERM');
     await exited;
   };
 
-  // Both processes take a moment to listen; retry the first session until it is accepted.
-  const deadline = Date.now() + 90000;
-  for (;;) {
-    try {
-      const session = await WebDriverSession.create(base);
-      return { process: host, session, stderr: () => errors, exited, stop: stopAll };
-    } catch (error) {
-      if (Date.now() > deadline || host.exitCode !== null) {
-        await stopAll();
-        throw new Error(`could not attach to the host: ${String(error)}\n${errors}`);
+  // Both processes take a moment to listen; retry the session until it is accepted.
+  const attach = async () => {
+    await startDriver();
+    const deadline = Date.now() + 90000;
+    for (;;) {
+      try {
+        return await WebDriverSession.create(base);
+      } catch (error) {
+        if (Date.now() > deadline || host.exitCode !== null) {
+          throw new Error(`could not attach to the host: ${String(error)}\n${errors}`);
+        }
+        await new Promise((resolve) => setTimeout(resolve, 200));
       }
-      await new Promise((resolve) => setTimeout(resolve, 200));
     }
+  };
+  try {
+    const session = await attach();
+    return { process: host, session, stderr: () => errors, reattach: attach, exited, stop: stopAll };
+  } catch (error) {
+    await stopAll();
+    throw error;
   }
 }
 

@@ -14,13 +14,63 @@ bool same_token(std::string_view given, std::string_view expected) {
   return diff == 0;
 }
 
+std::optional<unsigned> hex4(std::string_view text, std::size_t at) {
+  if (at + 4 > text.size()) return std::nullopt;
+  unsigned value = 0;
+  for (std::size_t i = at; i < at + 4; ++i) {
+    const char c = text[i];
+    value <<= 4;
+    if (c >= '0' && c <= '9') value |= static_cast<unsigned>(c - '0');
+    else if (c >= 'a' && c <= 'f') value |= static_cast<unsigned>(c - 'a' + 10);
+    else if (c >= 'A' && c <= 'F') value |= static_cast<unsigned>(c - 'A' + 10);
+    else return std::nullopt;
+  }
+  return value;
+}
+
+// Rewrites every unpaired surrogate escape (\uD800 to \uDFFF without its partner) as \uFFFF;
+// everything else is left for the JSON parser to judge.
+std::string mark_lone_surrogates(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] != '\\' || i + 1 >= text.size()) {
+      out += text[i++];
+      continue;
+    }
+    if (text[i + 1] != 'u') {  // a two-character escape, such as \\ or \"
+      out.append(text.substr(i, 2));
+      i += 2;
+      continue;
+    }
+    const auto unit = hex4(text, i + 2);
+    if (!unit || *unit < 0xD800 || *unit > 0xDFFF) {
+      out.append(text.substr(i, 2));
+      i += 2;
+      continue;
+    }
+    if (*unit <= 0xDBFF && i + 12 <= text.size() && text[i + 6] == '\\' && text[i + 7] == 'u') {
+      const auto low = hex4(text, i + 8);
+      if (low && *low >= 0xDC00 && *low <= 0xDFFF) {
+        out.append(text.substr(i, 12));
+        i += 12;
+        continue;
+      }
+    }
+    out += "\\uFFFF";
+    i += 6;
+  }
+  return out;
+}
+
 }  // namespace
 
 std::variant<Call, EnvelopeError> parse_envelope(std::string_view text, std::string_view expected_token) {
   if (text.size() > max_envelope_bytes) {
     return EnvelopeError{"message too large (" + std::to_string(text.size()) + " bytes)", std::nullopt};
   }
-  nlohmann::json envelope = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  nlohmann::json envelope = nlohmann::json::parse(mark_lone_surrogates(text), nullptr, /*allow_exceptions=*/false);
   if (envelope.is_discarded()) return EnvelopeError{"malformed message: not JSON", std::nullopt};
   if (!envelope.is_object()) return EnvelopeError{"malformed message: not an object", std::nullopt};
 

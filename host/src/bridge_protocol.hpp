@@ -18,6 +18,11 @@ namespace limberly {
 // Larger envelopes are refused unread: no command of the program needs more.
 inline constexpr std::size_t max_envelope_bytes = 64 * 1024;
 
+// What a lone UTF-16 surrogate in the page's text (an escape JSON.stringify writes for it) turns
+// into when the envelope is read: U+FFFF, a noncharacter no command accepts, so the command can
+// refuse the field by name instead of the whole message failing as "not JSON".
+inline constexpr std::string_view lone_surrogate_mark = "\xEF\xBF\xBF";
+
 struct Call {
   double id = 0;
   std::string cmd;

@@ -33,7 +33,8 @@ void show_notification(const json& args, HostServices& services, Reply reply) {
   if (title.index() == 1) return reply(Answer::failure(std::get<1>(title)));
   auto body = text_argument(args, "body", "show_notification");
   if (body.index() == 1) return reply(Answer::failure(std::get<1>(body)));
-  reply(Answer::value(services.show_notification(std::get<0>(title), std::get<0>(body))));
+  services.show_notification(std::get<0>(title), std::get<0>(body),
+                             [reply = std::move(reply)](bool shown) { reply(Answer::value(shown)); });
 }
 
 void close_notification(const json&, HostServices& services, Reply reply) {
@@ -95,8 +96,16 @@ void updater_download_and_install(const json& args, HostServices& services, Repl
 }
 
 void restart(const json&, HostServices& services, Reply reply) {
-  reply(Answer::failure("plugin:process|restart: " + services.restart()));
+  const std::string error = services.restart();
+  if (!error.empty()) reply(Answer::failure("plugin:process|restart: " + error));
 }
+
+// null while the page's data is kept; {path, reason} when the folder cannot be written.
+void data_folder_status(const json&, HostServices& services, Reply reply) {
+  const auto problem = services.data_folder_problem();
+  reply(Answer::value(problem ? json{{"path", problem->first}, {"reason", problem->second}} : json(nullptr)));
+}
+
 
 std::filesystem::path autostart_entry() {
   return autostart_entry_path(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
@@ -120,7 +129,7 @@ void set_autostart_state(const json& args, HostServices&, Reply reply) {
   reply(Answer::value(autostart_enabled(autostart_entry())));
 }
 
-constexpr std::array<CommandSpec, 11> commands{{
+constexpr std::array<CommandSpec, 12> commands{{
     {"show_notification", CommandThread::main, show_notification},
     {"close_notification", CommandThread::main, close_notification},
     {"notification_permission", CommandThread::worker, notification_permission},
@@ -128,6 +137,7 @@ constexpr std::array<CommandSpec, 11> commands{{
     {"plugin:notification|notify", CommandThread::main, plugin_notify},
     {"plugin:opener|open_url", CommandThread::main, open_url},
     {"plugin:process|restart", CommandThread::main, restart},
+    {"data_folder_status", CommandThread::main, data_folder_status},
     {"plugin:updater|check", CommandThread::worker, updater_check},
     {"plugin:updater|download_and_install", CommandThread::worker, updater_download_and_install},
     {"autostart_enabled", CommandThread::main, autostart_state},
@@ -136,7 +146,7 @@ constexpr std::array<CommandSpec, 11> commands{{
 
 constexpr std::array<std::string_view, 2> settings_pages{"ms-settings:", "x-apple.systempreferences:"};
 
-constexpr std::array<PermissionRule, 11> permissions{{
+constexpr std::array<PermissionRule, 12> permissions{{
     {"show_notification", {}},
     {"close_notification", {}},
     {"notification_permission", {}},
@@ -144,6 +154,7 @@ constexpr std::array<PermissionRule, 11> permissions{{
     {"plugin:notification|notify", {}},
     {"plugin:opener|open_url", settings_pages},
     {"plugin:process|restart", {}},
+    {"data_folder_status", {}},
     {"plugin:updater|check", {}},
     {"plugin:updater|download_and_install", {}},
     {"autostart_enabled", {}},
@@ -166,6 +177,30 @@ std::optional<std::string> refused(const Call& call, std::span<const PermissionR
   return "command not allowed: " + call.cmd + " without a permitted 'url'";
 }
 
+// The first text in `value` (keys included) that GLib or D-Bus could not carry as it is: the
+// field's path and what is wrong with it.
+std::optional<std::string> unsafe_text(const json& value, const std::string& path) {
+  const auto check = [&](const std::string& text, const std::string& where) -> std::optional<std::string> {
+    if (text.find('\0') != std::string::npos) return "argument '" + where + "' holds a NUL character";
+    if (text.find(lone_surrogate_mark) != std::string::npos) return "argument '" + where + "' holds a lone surrogate";
+    return std::nullopt;
+  };
+  if (value.is_string()) return check(value.get_ref<const std::string&>(), path);
+  if (value.is_object()) {
+    for (const auto& [key, item] : value.items()) {
+      const std::string where = path.empty() ? key : path + "." + key;
+      if (auto problem = check(key, where)) return problem;
+      if (auto problem = unsafe_text(item, where)) return problem;
+    }
+  } else if (value.is_array()) {
+    std::size_t index = 0;
+    for (const auto& item : value) {
+      if (auto problem = unsafe_text(item, path + "[" + std::to_string(index++) + "]")) return problem;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::span<const CommandSpec> program_commands() { return commands; }
@@ -176,6 +211,8 @@ void dispatch(const Call& call, HostServices& services, const Reply& reply, std:
   const auto spec = std::find_if(table.begin(), table.end(), [&](const CommandSpec& c) { return c.name == call.cmd; });
   if (spec == table.end()) return reply(Answer::failure("unknown command: " + call.cmd.substr(0, 200)));
   if (auto error = refused(call, rules)) return reply(Answer::failure(*error));
+  // A NUL would silently cut the text at the C boundary; a lone surrogate is not UTF-8 at all.
+  if (auto problem = unsafe_text(call.args, "")) return reply(Answer::failure(call.cmd + ": " + *problem));
 
   // Exactly one answer, whatever the handler does.
   auto answered = std::make_shared<bool>(false);

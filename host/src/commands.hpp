@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "bridge_protocol.hpp"
 
@@ -31,9 +32,12 @@ using Reply = std::function<void(Answer)>;
 class HostServices {
  public:
   virtual ~HostServices() = default;
-  // Main thread. True when the notification server accepted the notification.
-  virtual bool show_notification(const std::string& title, const std::string& body) = 0;
-  // Main thread. Withdraws the program's notification; failures are silent.
+  // Main thread; never waits. `done` runs later on the main thread, once, with true when the
+  // notification server accepted the notification (false on any failure or timeout).
+  virtual void show_notification(const std::string& title, const std::string& body,
+                                 std::function<void(bool)> done) = 0;
+  // Main thread; never waits. Withdraws the program's notification, after any show still in
+  // flight; failures are silent.
   virtual void close_notification() = 0;
   // Worker thread. "granted" or "denied".
   virtual std::string notification_permission() = 0;
@@ -41,8 +45,11 @@ class HostServices {
   virtual void show_fallback_notification(const std::string& title, const std::string& body) = 0;
   // Main thread. Opens an address with the system's handler; the error text on failure.
   virtual std::optional<std::string> open_url(const std::string& url) = 0;
-  // Main thread. Replaces the process with a fresh start; returns only on failure, with the reason.
+  // Main thread. Starts a fresh run of the program once the window has closed; empty when that
+  // is under way (the page goes away unanswered), else the reason it cannot be done.
   virtual std::string restart() = 0;
+  // Main thread. The data folder and why it cannot be written, when it cannot (read at start).
+  virtual std::optional<std::pair<std::string, std::string>> data_folder_problem() { return std::nullopt; }
   // Runs `job` on a worker thread and then `done` on the main thread, with nothing when the job
   // failed (threw).
   virtual void run_blocking(std::function<std::string()> job,

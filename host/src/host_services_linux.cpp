@@ -20,8 +20,9 @@ namespace {
 constexpr const char* bus_name = "org.freedesktop.Notifications";
 constexpr const char* object_path = "/org/freedesktop/Notifications";
 constexpr const char* interface_name = "org.freedesktop.Notifications";
-// The bus default is 25 s; a missing or stuck server must not freeze the window that long.
-constexpr int call_timeout_ms = 3000;
+// A stuck server costs this long before the page hears false and falls back; the bus default
+// (25 s) would hold the break's notification far too long.
+constexpr int call_timeout_ms = 2000;
 
 void report_failure(const char* what) { std::fprintf(stderr, "notification failed: %s\n", what); }
 
@@ -48,21 +49,23 @@ GVariant* make_icon_hint(const std::string& png) {
   return hint;
 }
 
-GDBusConnection* session_bus(GError** error) { return g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, error); }
+// One asynchronous call to the notification server; `done` gets the reply, or null and the
+// error. Runs on the main loop; nothing waits for the answer.
+using CallDone = std::function<void(GVariant* reply, const GError* error)>;
 
-bool server_supports_markup(GDBusConnection* bus) {
-  GVariant* reply = g_dbus_connection_call_sync(bus, bus_name, object_path, interface_name, "GetCapabilities", nullptr,
-                                                G_VARIANT_TYPE("(as)"), G_DBUS_CALL_FLAGS_NO_AUTO_START,
-                                                call_timeout_ms, nullptr, nullptr);
-  if (!reply) return false;
-  bool markup = false;
-  GVariantIter* caps = nullptr;
-  g_variant_get(reply, "(as)", &caps);
-  const char* cap = nullptr;
-  while (g_variant_iter_loop(caps, "&s", &cap)) markup = markup || std::strcmp(cap, "body-markup") == 0;
-  g_variant_iter_free(caps);
-  g_variant_unref(reply);
-  return markup;
+void call_server(GDBusConnection* bus, const char* method, GVariant* parameters, const GVariantType* reply_type,
+                 GDBusCallFlags flags, CallDone done) {
+  g_dbus_connection_call(
+      bus, bus_name, object_path, interface_name, method, parameters, reply_type, flags, call_timeout_ms, nullptr,
+      [](GObject* source, GAsyncResult* result, gpointer data) {
+        std::unique_ptr<CallDone> finish(static_cast<CallDone*>(data));
+        GError* error = nullptr;
+        GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error);
+        (*finish)(reply, error);
+        if (reply) g_variant_unref(reply);
+        if (error) g_error_free(error);
+      },
+      new CallDone(std::move(done)));
 }
 
 // GNOME keeps a per-application switch; elsewhere the desktop offers none the program can read.
@@ -104,65 +107,130 @@ void post_to_main(std::function<void()> work) {
 
 }  // namespace
 
-LinuxHostServices::LinuxHostServices(std::vector<std::string> argv, std::string icon_png)
-    : argv_(std::move(argv)),
+LinuxHostServices::LinuxHostServices(GDBusConnection* bus, GApplication* app, std::function<void()> on_restart,
+                                     std::string icon_png)
+    : bus_(bus),
+      app_(app),
+      on_restart_(std::move(on_restart)),
       icon_hint_(make_icon_hint(icon_png)),
       install_tree_(own_install_tree()),
       updater_(built_updater_config(), install_tree_, post_to_main) {
-  // A second, independent way to the notification server for the page's fallback. Not unique:
-  // Limberly takes no single-instance lock.
-  fallback_app_ = g_application_new(LIMBERLY_APP_ID, G_APPLICATION_NON_UNIQUE);
-  if (!g_application_register(fallback_app_, nullptr, nullptr)) {
-    g_object_unref(fallback_app_);
-    fallback_app_ = nullptr;
+  if (bus_) {
+    g_object_ref(bus_);
+    // A server that starts (or starts again) later may say something else about markup.
+    watch_id_ = g_bus_watch_name_on_connection(
+        bus_, bus_name, G_BUS_NAME_WATCHER_FLAGS_NONE,
+        [](GDBusConnection*, const gchar*, const gchar*, gpointer self) {
+          static_cast<LinuxHostServices*>(self)->server_appeared();
+        },
+        [](GDBusConnection*, const gchar*, gpointer self) { static_cast<LinuxHostServices*>(self)->server_vanished(); },
+        this, nullptr);
   }
 }
 
 LinuxHostServices::~LinuxHostServices() {
+  if (watch_id_) g_bus_unwatch_name(watch_id_);
   if (icon_hint_) g_variant_unref(icon_hint_);
-  if (fallback_app_) g_object_unref(fallback_app_);
+  if (bus_) g_object_unref(bus_);
 }
 
-bool LinuxHostServices::show_notification(const std::string& title, const std::string& body) {
-  GError* error = nullptr;
-  GDBusConnection* bus = session_bus(&error);
-  if (!bus) {
-    report_failure(error->message);
-    g_error_free(error);
-    return false;
+void LinuxHostServices::server_appeared() {
+  ++server_generation_;
+  markup_ = Markup::unknown;
+  shown_id_ = 0;  // ids belong to the server that gave them
+  read_capabilities([](bool) {});
+}
+
+void LinuxHostServices::server_vanished() {
+  ++server_generation_;
+  markup_ = Markup::unknown;
+  shown_id_ = 0;
+}
+
+void LinuxHostServices::read_capabilities(std::function<void(bool ok)> then) {
+  const std::uint64_t generation = server_generation_;
+  call_server(bus_, "GetCapabilities", nullptr, G_VARIANT_TYPE("(as)"), G_DBUS_CALL_FLAGS_NO_AUTO_START,
+              [this, generation, then = std::move(then)](GVariant* reply, const GError* error) {
+                if (!reply) {
+                  report_failure(error ? error->message : "no capabilities");
+                  return then(false);
+                }
+                bool markup = false;
+                GVariantIter* caps = nullptr;
+                g_variant_get(reply, "(as)", &caps);
+                const char* cap = nullptr;
+                while (g_variant_iter_loop(caps, "&s", &cap)) markup = markup || std::strcmp(cap, "body-markup") == 0;
+                g_variant_iter_free(caps);
+                if (generation == server_generation_) markup_ = markup ? Markup::markup : Markup::plain;
+                then(true);
+              });
+}
+
+void LinuxHostServices::enqueue(std::function<void(std::function<void()> finished)> step) {
+  steps_.push_back(std::move(step));
+  pump();
+}
+
+void LinuxHostServices::pump() {
+  if (running_step_ || steps_.empty()) return;
+  running_step_ = true;
+  auto step = std::move(steps_.front());
+  steps_.pop_front();
+  step([this] {
+    running_step_ = false;
+    pump();
+  });
+}
+
+void LinuxHostServices::show_notification(const std::string& title, const std::string& body,
+                                          std::function<void(bool)> done) {
+  if (!bus_) {
+    report_failure("no session bus");
+    return done(false);
   }
-  // The summary is plain text for every server; the body is markup only where the server says so.
-  const std::string shown_body = server_supports_markup(bus) ? escape_xml(body) : body;
-  GVariantBuilder hints;
-  g_variant_builder_init(&hints, G_VARIANT_TYPE("a{sv}"));
-  g_variant_builder_add(&hints, "{sv}", "desktop-entry", g_variant_new_string(LIMBERLY_APP_ID));
-  if (icon_hint_) g_variant_builder_add(&hints, "{sv}", "image-data", icon_hint_);
-  GVariant* reply = g_dbus_connection_call_sync(
-      bus, bus_name, object_path, interface_name, "Notify",
-      g_variant_new("(susssasa{sv}i)", "Limberly", shown_id_, "", title.c_str(), shown_body.c_str(), nullptr, &hints,
-                    -1),
-      G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, call_timeout_ms, nullptr, &error);
-  g_object_unref(bus);
-  if (!reply) {
-    report_failure(error->message);
-    g_error_free(error);
-    return false;
-  }
-  g_variant_get(reply, "(u)", &shown_id_);
-  g_variant_unref(reply);
-  return true;
+  enqueue([this, title, body, done = std::move(done)](std::function<void()> finished) {
+    auto notify = [this, title, body, done, finished] {
+      // The summary is plain text for every server; the body is markup only where the server says so.
+      const std::string shown_body = markup_ == Markup::markup ? escape_xml(body) : body;
+      GVariantBuilder hints;
+      g_variant_builder_init(&hints, G_VARIANT_TYPE("a{sv}"));
+      g_variant_builder_add(&hints, "{sv}", "desktop-entry", g_variant_new_string(LIMBERLY_APP_ID));
+      if (icon_hint_) g_variant_builder_add(&hints, "{sv}", "image-data", icon_hint_);
+      const std::uint64_t generation = server_generation_;
+      call_server(bus_, "Notify",
+                  g_variant_new("(susssasa{sv}i)", "Limberly", shown_id_, "", title.c_str(), shown_body.c_str(),
+                                nullptr, &hints, -1),
+                  G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE,
+                  [this, generation, done, finished](GVariant* reply, const GError* error) {
+                    if (!reply) {
+                      report_failure(error ? error->message : "no answer");
+                      done(false);
+                    } else {
+                      std::uint32_t id = 0;
+                      g_variant_get(reply, "(u)", &id);
+                      if (generation == server_generation_) shown_id_ = id;
+                      done(true);
+                    }
+                    finished();
+                  });
+    };
+    if (markup_ != Markup::unknown) return notify();
+    read_capabilities([done, finished, notify](bool ok) {
+      if (ok) return notify();
+      done(false);
+      finished();
+    });
+  });
 }
 
 void LinuxHostServices::close_notification() {
-  if (shown_id_ == 0) return;
-  const std::uint32_t id = std::exchange(shown_id_, 0);
-  GDBusConnection* bus = session_bus(nullptr);
-  if (!bus) return;
-  GVariant* reply = g_dbus_connection_call_sync(bus, bus_name, object_path, interface_name, "CloseNotification",
-                                                g_variant_new("(u)", id), nullptr, G_DBUS_CALL_FLAGS_NO_AUTO_START,
-                                                call_timeout_ms, nullptr, nullptr);
-  if (reply) g_variant_unref(reply);
-  g_object_unref(bus);
+  if (!bus_) return;
+  enqueue([this](std::function<void()> finished) {
+    const std::uint32_t id = std::exchange(shown_id_, 0);
+    if (id == 0) return finished();
+    call_server(bus_, "CloseNotification", g_variant_new("(u)", id), nullptr, G_DBUS_CALL_FLAGS_NO_AUTO_START,
+                [finished](GVariant*, const GError*) { finished(); });
+  });
 }
 
 std::string LinuxHostServices::notification_permission() {
@@ -171,10 +239,14 @@ std::string LinuxHostServices::notification_permission() {
 }
 
 void LinuxHostServices::show_fallback_notification(const std::string& title, const std::string& body) {
-  if (!fallback_app_) return;
+  if (!app_) return;
   GNotification* notification = g_notification_new(title.c_str());
-  if (!body.empty()) g_notification_set_body(notification, body.c_str());
-  g_application_send_notification(fallback_app_, "break", notification);
+  // GIO hands the body over as it is; a server that reads markup must get it escaped, one that
+  // does not must get it untouched.
+  if (!body.empty()) {
+    g_notification_set_body(notification, (markup_ == Markup::markup ? escape_xml(body) : body).c_str());
+  }
+  g_application_send_notification(app_, "break", notification);
   g_object_unref(notification);
 }
 
@@ -186,18 +258,23 @@ std::optional<std::string> LinuxHostServices::open_url(const std::string& url) {
   return message;
 }
 
+std::string LinuxHostServices::restart_executable() const {
+  return install_tree_ ? current_executable(install_tree_->root).string() : std::string();
+}
+
 std::string LinuxHostServices::restart() {
-  std::vector<char*> args;
-  for (std::string& arg : argv_) args.push_back(arg.data());
-  args.push_back(nullptr);
-  // From a per-user install, a restart starts whatever `current` points at now: after an update,
-  // the new version.
-  if (install_tree_) {
-    const std::string next = current_executable(install_tree_->root).string();
-    execv(next.c_str(), args.data());
-  }
-  execv("/proc/self/exe", args.data());
-  return std::string("cannot restart: ") + std::strerror(errno);
+  if (access("/proc/self/exe", X_OK) != 0) return std::string("cannot restart: ") + std::strerror(errno);
+  if (restarting_) return {};
+  restarting_ = true;
+  // Not from inside the page's own call: the window that sent it is about to be destroyed.
+  g_idle_add_full(
+      G_PRIORITY_DEFAULT,
+      [](gpointer self) -> gboolean {
+        static_cast<LinuxHostServices*>(self)->on_restart_();
+        return G_SOURCE_REMOVE;
+      },
+      this, nullptr);
+  return {};
 }
 
 void LinuxHostServices::run_blocking(std::function<std::string()> job,

@@ -1,13 +1,15 @@
 #pragma once
 // The host's operating-system services on Linux: notifications through the session's
 // org.freedesktop.Notifications server, GIO for the fallback notification and opening
-// addresses, exec for restarting.
+// addresses. Nothing here waits on another process: every D-Bus call is asynchronous with a
+// timeout of its own.
 
 #include <gio/gio.h>
 
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <string>
-#include <vector>
 
 #include "commands.hpp"
 #include "updater/updater.hpp"
@@ -16,13 +18,16 @@ namespace limberly {
 
 class LinuxHostServices final : public HostServices {
  public:
-  // `argv` is kept for restarting; `icon_png` is shown with notifications (may be empty).
-  LinuxHostServices(std::vector<std::string> argv, std::string icon_png);
+  // `bus` is the session bus (may be null: notifications then fail at once), `app` the
+  // program's registered application (for the fallback notification; may be null).
+  // `on_restart` closes the window and starts the program again; it is called from the main
+  // loop, never inside a command. `icon_png` is shown with notifications (may be empty).
+  LinuxHostServices(GDBusConnection* bus, GApplication* app, std::function<void()> on_restart, std::string icon_png);
   ~LinuxHostServices() override;
   LinuxHostServices(const LinuxHostServices&) = delete;
   LinuxHostServices& operator=(const LinuxHostServices&) = delete;
 
-  bool show_notification(const std::string& title, const std::string& body) override;
+  void show_notification(const std::string& title, const std::string& body, std::function<void(bool)> done) override;
   void close_notification() override;
   std::string notification_permission() override;
   void show_fallback_notification(const std::string& title, const std::string& body) override;
@@ -31,14 +36,42 @@ class LinuxHostServices final : public HostServices {
   void run_blocking(std::function<std::string()> job, std::function<void(std::optional<std::string>)> done) override;
   void check_update(Reply reply) override;
   void install_update(std::int64_t rid, Reply reply) override;
+  std::optional<std::pair<std::string, std::string>> data_folder_problem() override { return data_folder_problem_; }
+  // The file a restart should start: what an install's `current` points at now (the new
+  // version after an update), or empty outside an install tree.
+  std::string restart_executable() const;
+  void set_data_folder_problem(std::string path, std::string reason) {
+    data_folder_problem_.emplace(std::move(path), std::move(reason));
+  }
+
+  // What the server said it can do; unknown until it answers, and again after it restarts.
+  enum class Markup { unknown, plain, markup };
 
  private:
-  std::vector<std::string> argv_;
+  struct Step;
+  void enqueue(std::function<void(std::function<void()> finished)> step);
+  void pump();
+  void read_capabilities(std::function<void(bool ok)> then);
+  void server_appeared();
+  void server_vanished();
+
+  GDBusConnection* bus_ = nullptr;
+  GApplication* app_ = nullptr;
+  std::function<void()> on_restart_;
   GVariant* icon_hint_ = nullptr;  // image-data hint, built once
-  GApplication* fallback_app_ = nullptr;
-  // The one value kept between calls: the server's id of the program's notification, so a new
-  // one replaces it and close can withdraw it. Touched on the main thread only.
+  guint watch_id_ = 0;
+  Markup markup_ = Markup::unknown;
+  // Notify and Close run one after another, in the order the page asked for them, so a close
+  // that comes while its show is still in flight closes the id that show receives.
+  std::deque<std::function<void(std::function<void()>)>> steps_;
+  bool running_step_ = false;
+  // The server's id of the program's notification, so a new one replaces it and close can
+  // withdraw it. Main thread only.
   std::uint32_t shown_id_ = 0;
+  bool restarting_ = false;
+  std::optional<std::pair<std::string, std::string>> data_folder_problem_;
+  // Bumped whenever the server goes away, so late answers of a gone server change nothing.
+  std::uint64_t server_generation_ = 0;
   // Found once at start: after an update `current` no longer points at the running version.
   std::optional<InstallTree> install_tree_;
   Updater updater_;

@@ -3,13 +3,17 @@
 #include <cstring>
 
 #include "shell.hpp"
+#include "startup.hpp"
 #include "updater/install_tree.hpp"
 
 int main(int argc, char** argv) {
   limberly::ShellOptions options;
+  if (const char* instance = std::getenv("LIMBERLY_INSTANCE")) options.instance = instance;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--automation") == 0) {
       options.automation = true;
+    } else if (std::strncmp(argv[i], "--instance=", 11) == 0) {
+      options.instance = argv[i] + 11;
     } else if (std::strcmp(argv[i], "--minimized") == 0) {
       options.minimized = true;
     } else if (std::strcmp(argv[i], "--version") == 0) {
@@ -25,6 +29,12 @@ int main(int argc, char** argv) {
       std::printf("Limberly will start the earlier version next time.\n");
       return 0;
     }
+  }
+  if (!options.instance.empty() && !limberly::valid_instance_name(options.instance)) {
+    std::fprintf(stderr,
+                 "limberly: instance name '%s' refused: a letter, then up to 39 letters, digits or underscores\n",
+                 options.instance.c_str());
+    return 2;
   }
   return limberly::run_shell(argc, argv, options);
 }

@@ -1,10 +1,18 @@
 // The window shell on Linux: a GTK 3 window holding a WebKitGTK web view that is served the
 // embedded UI under app://main/.
+#include <glib-unix.h>
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <variant>
 #include <vector>
@@ -18,6 +26,7 @@
 #include "navigation.hpp"
 #include "paths.hpp"
 #include "shell.hpp"
+#include "startup.hpp"
 
 namespace limberly {
 namespace {
@@ -34,7 +43,14 @@ void fail_request(WebKitURISchemeRequest* request, GIOErrorEnum code, const std:
   g_error_free(error);
 }
 
-// Serves app://main/<path> from the embedded table. Runs on the main thread.
+std::string crash_page();
+// Served by the host itself, on the program's own origin so navigation lets it and its button
+// through; the embedded UI has no such path.
+constexpr const char* crash_page_path = "/stopped";
+constexpr const char* crash_page_url = "app://main/stopped";
+
+// Serves app://main/<path> from the embedded table (and the host's own error page). Runs on the
+// main thread.
 void serve_embedded_file(WebKitURISchemeRequest* request, gpointer) {
   const char* uri = webkit_uri_scheme_request_get_uri(request);
   if (!uri || !is_own_url(uri)) {
@@ -42,6 +58,24 @@ void serve_embedded_file(WebKitURISchemeRequest* request, gpointer) {
     return;
   }
   const char* path = webkit_uri_scheme_request_get_path(request);
+  if (path && std::strcmp(path, crash_page_path) == 0) {
+    auto* page = new std::string(crash_page());
+    GBytes* data = g_bytes_new_with_free_func(page->data(), page->size(),
+                                              [](gpointer p) { delete static_cast<std::string*>(p); }, page);
+    GObjectPtr<GInputStream> stream(g_memory_input_stream_new_from_bytes(data));
+    g_bytes_unref(data);
+    GObjectPtr<WebKitURISchemeResponse> response(
+        webkit_uri_scheme_response_new(stream.get(), static_cast<gint64>(page->size())));
+    webkit_uri_scheme_response_set_status(response.get(), 200, nullptr);
+    webkit_uri_scheme_response_set_content_type(response.get(), "text/html");
+    SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+    soup_message_headers_append(headers, "Content-Type", "text/html; charset=utf-8");
+    soup_message_headers_append(headers, "Content-Security-Policy", std::string(content_security_policy).c_str());
+    soup_message_headers_append(headers, "Cache-Control", "no-store");
+    webkit_uri_scheme_response_set_http_headers(response.get(), headers);
+    webkit_uri_scheme_request_finish_with_response(request, response.get());
+    return;
+  }
   const EmbeddedFile* file = resolve_request(embedded_files(), path && *path ? path : "/");
   if (!file) {
     fail_request(request, G_IO_ERROR_NOT_FOUND, std::string("not found: ") + (path ? path : "/"));
@@ -98,19 +132,6 @@ gboolean decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPol
 void follow_title(WebKitWebView* view, GParamSpec*, gpointer window) {
   const char* title = webkit_web_view_get_title(view);
   gtk_window_set_title(GTK_WINDOW(window), title && *title ? title : window_title);
-}
-
-// A crashed page would leave the user without breaks; reload it, but not forever if it keeps
-// crashing at load.
-gboolean reload_after_crash(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer) {
-  static int reloads = 0;
-  if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return FALSE;
-  const bool reload = ++reloads <= 3;
-  std::fprintf(stderr, "limberly: the page's process ended (%s)%s\n",
-               reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "memory limit" : "crash",
-               reload ? "; reloading" : "");
-  if (reload) webkit_web_view_load_uri(view, std::string(start_url).c_str());
-  return TRUE;
 }
 
 std::string embedded_icon_png() {
@@ -187,29 +208,153 @@ void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, 
   g_signal_connect(session, "create-web-view", G_CALLBACK(hand_view_to_driver), view);
 }
 
-}  // namespace
+bool desktop_speaks_russian() {
+  const char* const* names = g_get_language_names();
+  return names && names[0] && std::strncmp(names[0], "ru", 2) == 0;
+}
 
-int run_shell(int& argc, char**& argv, const ShellOptions& options) {
-  std::vector<std::string> original_args(argv, argv + argc);
-  if (!gtk_init_check(&argc, &argv)) {
-    std::fprintf(stderr, "limberly: cannot open a window: no display could be opened (is DISPLAY or WAYLAND_DISPLAY set?)\n");
-    return 1;
+// Shown instead of the program when its page keeps crashing, so the window is never left
+// blank; the button loads the program again. Fixed text only.
+std::string crash_page() {
+  const bool ru = desktop_speaks_russian();
+  std::string page = std::string("<!doctype html><html lang=\"") + (ru ? "ru" : "en") +
+                     "\"><head><meta charset=\"utf-8\"><title>Limberly</title><style>"
+                     ":root{color-scheme:light dark;font-family:system-ui,sans-serif}"
+                     "body{margin:0;min-height:100vh;display:grid;place-content:center;text-align:center;"
+                     "padding:24px;box-sizing:border-box}"
+                     "h1{font-size:1.4rem;margin:0 0 .5rem}p{margin:0 auto 1.5rem;max-width:32rem}"
+                     "a{display:inline-block;padding:.6rem 1.6rem;border-radius:999px;background:#226b41;color:#fff;"
+                     "text-decoration:none;font-weight:600}a:focus-visible{outline:3px solid #7fc79a;outline-offset:3px}"
+                     "</style></head><body><main><h1>";
+  page += ru ? "Limberly перестал работать" : "Limberly stopped working";
+  page += "</h1><p>";
+  page += ru ? "Страница программы несколько раз подряд завершилась с ошибкой. Настройки и журнал сохранены."
+             : "The program's page ended unexpectedly several times in a row. Your settings and log are kept.";
+  page += "</p><a id=\"reload\" href=\"" + std::string(start_url) + "\">";
+  page += ru ? "Перезагрузить" : "Reload";
+  page += "</a></main></body></html>";
+  return page;
+}
+
+
+// Everything the one window needs, alive from the first activation until the process ends.
+struct Shell {
+  ShellOptions options;
+  std::vector<std::string> args;
+  GtkApplication* app = nullptr;
+  GtkWidget* window = nullptr;
+  WebKitWebContext* context = nullptr;
+  Bridge bridge;
+  ReloadBudget reloads{3, std::chrono::seconds(60)};
+  bool restart = false;
+  bool failed = false;
+};
+
+// A crashed page would leave the user without breaks: reload it, but when it keeps crashing
+// show the error page (the user can try again from there) rather than loop forever.
+gboolean on_page_crashed(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer data) {
+  auto* shell = static_cast<Shell*>(data);
+  if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return FALSE;
+  const bool reload = shell->reloads.allow(ReloadBudget::Clock::now());
+  std::fprintf(stderr, "limberly: the page's process ended (%s); %s\n",
+               reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "memory limit" : "crash",
+               reload ? "reloading" : "showing the error page");
+  if (reload) {
+    webkit_web_view_load_uri(view, std::string(start_url).c_str());
+  } else {
+    webkit_web_view_load_uri(view, crash_page_url);
   }
-  g_set_application_name(window_title);
-  g_set_prgname(LIMBERLY_APP_ID);
+  return TRUE;
+}
 
-  const std::string data_dir = data_directory(std::getenv("XDG_DATA_HOME"), g_get_home_dir()).string();
-  const std::string cache_dir = cache_directory(std::getenv("XDG_CACHE_HOME"), g_get_home_dir()).string();
+// Direct children of this process (WebKit's helper processes), read from /proc.
+std::vector<pid_t> child_processes() {
+  std::vector<pid_t> children;
+  const pid_t self = getpid();
+  GDir* proc = g_dir_open("/proc", 0, nullptr);
+  if (!proc) return children;
+  while (const char* entry = g_dir_read_name(proc)) {
+    char* end = nullptr;
+    const long pid = std::strtol(entry, &end, 10);
+    if (*end != '\0' || pid <= 0) continue;
+    gchar* text = nullptr;
+    if (!g_file_get_contents((std::string("/proc/") + entry + "/stat").c_str(), &text, nullptr, nullptr)) continue;
+    const char* after_name = std::strrchr(text, ')');
+    long ppid = 0;
+    if (after_name && std::sscanf(after_name + 1, " %*c %ld", &ppid) == 1 && ppid == self) {
+      children.push_back(static_cast<pid_t>(pid));
+    }
+    g_free(text);
+  }
+  g_dir_close(proc);
+  return children;
+}
+
+// After the window has closed: lets WebKit end its helpers (they write the page's storage out
+// as they go), ends any that linger, and reaps every one, so the new image inherits no child
+// it would never wait for.
+void end_child_processes() {
+  const gint64 deadline = g_get_monotonic_time() + 5 * G_TIME_SPAN_SECOND;
+  while (!child_processes().empty() && g_get_monotonic_time() < deadline) {
+    while (g_main_context_iteration(nullptr, FALSE)) {
+    }
+    for (const pid_t pid : child_processes()) waitpid(pid, nullptr, WNOHANG);
+    g_usleep(20 * 1000);
+  }
+  for (const pid_t pid : child_processes()) {
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+  }
+}
+
+// Gives up the application id before the new image asks for it; otherwise the new process
+// could find the old one still registered, present nothing and exit.
+void release_application_id(const std::string& app_id) {
+  // The application's own connection, shared through GIO; it is already open, so this waits on
+  // nothing. Messages on it keep their order: this release follows any GApplication sent.
+  GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+  if (!bus) return;
+  GVariant* reply = g_dbus_connection_call_sync(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                "org.freedesktop.DBus", "ReleaseName",
+                                                g_variant_new("(s)", app_id.c_str()),
+                                                G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, 2000, nullptr, nullptr);
+  if (reply) g_variant_unref(reply);
+  g_object_unref(bus);
+}
+
+void build_window(Shell& shell) {
+  const std::string folder = instance_folder(shell.options.instance);
+  const std::filesystem::path data_dir =
+      data_directory(std::getenv("XDG_DATA_HOME"), g_get_home_dir()).parent_path() / folder;
+  const std::filesystem::path cache_dir =
+      cache_directory(std::getenv("XDG_CACHE_HOME"), g_get_home_dir()).parent_path() / folder;
+  const std::optional<std::string> data_problem = data_folder_problem(data_dir);
+  if (data_problem) {
+    std::fprintf(stderr, "limberly: cannot write the data folder %s: %s; changes will not be kept\n",
+                 data_dir.c_str(), data_problem->c_str());
+  }
   GObjectPtr<WebKitWebsiteDataManager> data_manager(webkit_website_data_manager_new(
       "base-data-directory", data_dir.c_str(), "base-cache-directory", cache_dir.c_str(), nullptr));
-  GObjectPtr<WebKitWebContext> context(webkit_web_context_new_with_website_data_manager(data_manager.get()));
-  if (!context) {
+  shell.context = webkit_web_context_new_with_website_data_manager(data_manager.get());
+  if (!shell.context) {
     std::fprintf(stderr, "limberly: cannot create the web view's context\n");
-    return 1;
+    shell.failed = true;
+    return;
   }
-  webkit_web_context_register_uri_scheme(context.get(), std::string(app_scheme).c_str(), serve_embedded_file, nullptr,
+  WebKitWebContext* context = shell.context;
+  // The page picks its language from navigator.languages; WebKit reports English unless told.
+  std::vector<std::string> locale_names;
+  for (const char* const* name = g_get_language_names(); name && *name; ++name) locale_names.emplace_back(*name);
+  const std::vector<std::string> tags = language_tags(locale_names);
+  if (!tags.empty()) {
+    std::vector<const gchar*> list;
+    for (const std::string& tag : tags) list.push_back(tag.c_str());
+    list.push_back(nullptr);
+    webkit_web_context_set_preferred_languages(context, list.data());
+  }
+  webkit_web_context_register_uri_scheme(context, std::string(app_scheme).c_str(), serve_embedded_file, nullptr,
                                          nullptr);
-  WebKitSecurityManager* security = webkit_web_context_get_security_manager(context.get());
+  WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
   // Secure, so local storage and the page's secure-context APIs (audio, crypto) behave as on https.
   webkit_security_manager_register_uri_scheme_as_secure(security, std::string(app_scheme).c_str());
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, std::string(app_scheme).c_str());
@@ -229,37 +374,48 @@ int run_shell(int& argc, char**& argv, const ShellOptions& options) {
   const std::string icon_png = embedded_icon_png();
   // Lives until the process ends: a permission read still running on its worker thread when the
   // window closes must not find the services gone.
-  auto* services = new LinuxHostServices(original_args, icon_png);
-  Bridge bridge{nullptr, make_bridge_token(), services};
+  GApplication* app = G_APPLICATION(shell.app);
+  shell.bridge.services = new LinuxHostServices(
+      g_application_get_dbus_connection(app), app,
+      [&shell] {
+        shell.restart = true;
+        if (shell.window) gtk_widget_destroy(shell.window);  // the last window: the application quits
+      },
+      icon_png);
+  if (data_problem) shell.bridge.services->set_data_folder_problem(data_dir.string(), *data_problem);
+  shell.bridge.token = make_bridge_token();
   WebKitUserContentManager* content = webkit_user_content_manager_new();
   WebKitUserScript* script =
-      webkit_user_script_new(bridge_script(bridge.token).c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+      webkit_user_script_new(bridge_script(shell.bridge.token).c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                              WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
   webkit_user_content_manager_add_script(content, script);
   webkit_user_script_unref(script);
   const std::string handler(bridge_handler_name);
   webkit_user_content_manager_register_script_message_handler_with_reply(content, handler.c_str(), nullptr);
   g_signal_connect(content, ("script-message-with-reply-received::" + handler).c_str(), G_CALLBACK(on_bridge_message),
-                   &bridge);
+                   &shell.bridge);
 
-  GtkWidget* view = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context.get(), "settings", settings,
+  GtkWidget* view = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "settings", settings,
                                             "user-content-manager", content, "website-policies", policies,
-                                            "is-controlled-by-automation", options.automation ? TRUE : FALSE, nullptr));
+                                            "is-controlled-by-automation", shell.options.automation ? TRUE : FALSE,
+                                            nullptr));
   g_object_unref(content);
   g_object_unref(settings);
   g_object_unref(policies);
   if (!view) {
     std::fprintf(stderr, "limberly: cannot create the web view\n");
-    return 1;
+    shell.failed = true;
+    return;
   }
-  bridge.view = WEBKIT_WEB_VIEW(view);
-  if (options.automation) {
-    webkit_web_context_set_automation_allowed(context.get(), TRUE);
-    g_signal_connect(context.get(), "automation-started", G_CALLBACK(on_automation_started), view);
+  shell.bridge.view = WEBKIT_WEB_VIEW(view);
+  if (shell.options.automation) {
+    webkit_web_context_set_automation_allowed(context, TRUE);
+    g_signal_connect(context, "automation-started", G_CALLBACK(on_automation_started), view);
   }
 
   set_window_icon(icon_png);
-  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  GtkWidget* window = gtk_application_window_new(shell.app);
+  shell.window = window;
   gtk_window_set_title(GTK_WINDOW(window), window_title);
   gtk_window_set_default_size(GTK_WINDOW(window), initial_width, initial_height);
   // The web view's own minimum makes GTK refuse any window size below it, whoever asks.
@@ -268,17 +424,96 @@ int run_shell(int& argc, char**& argv, const ShellOptions& options) {
 
   g_signal_connect(view, "decide-policy", G_CALLBACK(decide_policy), nullptr);
   g_signal_connect(view, "notify::title", G_CALLBACK(follow_title), window);
-  g_signal_connect(view, "web-process-terminated", G_CALLBACK(reload_after_crash), nullptr);
+  g_signal_connect(view, "web-process-terminated", G_CALLBACK(on_page_crashed), &shell);
   // A close request of the page's own (or a driver's) closes the window, and that ends the program.
   g_signal_connect_swapped(view, "close", G_CALLBACK(gtk_widget_destroy), window);
-  g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+  g_signal_connect(window, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer data) {
+                     static_cast<Shell*>(data)->window = nullptr;
+                   }),
+                   &shell);
 
   webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), std::string(start_url).c_str());
-  if (options.minimized) gtk_window_iconify(GTK_WINDOW(window));
+  if (shell.options.minimized) gtk_window_iconify(GTK_WINDOW(window));
   gtk_widget_show_all(window);
   gtk_widget_grab_focus(view);
-  gtk_main();
-  return 0;
+}
+
+// The first start builds the window; a later start of the program (in another process) lands
+// here too, and only raises it.
+void on_activate(GApplication*, gpointer data) {
+  auto* shell = static_cast<Shell*>(data);
+  if (shell->window) {
+    gtk_window_present(GTK_WINDOW(shell->window));
+    return;
+  }
+  if (shell->context) return;  // the window was built once and has closed
+  build_window(*shell);
+}
+
+// A polite end (SIGTERM from the session or a test, Ctrl-C in a terminal) closes the window the
+// normal way, so WebKit's helpers finish their writes and are reaped before the process ends.
+gboolean on_terminate(gpointer data) {
+  auto* shell = static_cast<Shell*>(data);
+  if (shell->window) {
+    gtk_widget_destroy(shell->window);
+  } else {
+    g_application_quit(G_APPLICATION(shell->app));
+  }
+  return G_SOURCE_CONTINUE;
+}
+
+}  // namespace
+
+int run_shell(int& argc, char**& argv, const ShellOptions& options) {
+  std::vector<std::string> original_args(argv, argv + argc);
+  std::string executable = "/proc/self/exe";
+  if (gchar* path = g_file_read_link("/proc/self/exe", nullptr)) {
+    executable = path;
+    g_free(path);
+  }
+  if (!gtk_init_check(&argc, &argv)) {
+    std::fprintf(stderr, "limberly: cannot open a window: no display could be opened (is DISPLAY or WAYLAND_DISPLAY set?)\n");
+    return 1;
+  }
+  g_set_application_name(window_title);
+  g_set_prgname(LIMBERLY_APP_ID);
+
+  auto* shell = new Shell;  // outlives the loop: late callbacks may still find it
+  shell->options = options;
+  shell->args = original_args;
+  const std::string app_id = instance_app_id(LIMBERLY_APP_ID, options.instance);
+  shell->app = gtk_application_new(app_id.c_str(), G_APPLICATION_DEFAULT_FLAGS);
+  g_signal_connect(shell->app, "activate", G_CALLBACK(on_activate), shell);
+  g_unix_signal_add(SIGTERM, on_terminate, shell);
+  g_unix_signal_add(SIGINT, on_terminate, shell);
+  // The options are this program's own, already read; GApplication is given none of them.
+  char* program_only[] = {argv[0], nullptr};
+  const int status = g_application_run(G_APPLICATION(shell->app), 1, program_only);
+  if (shell->failed) return 1;
+  // The window is gone. Nothing of WebKit's outlives the program, nor is inherited by the new
+  // image of a restart.
+  if (shell->context) {
+    g_object_unref(shell->context);
+    shell->context = nullptr;
+  }
+  end_child_processes();
+  if (!shell->restart) return status;
+
+  // A restart: free the id, then become the new program in this same process.
+  release_application_id(app_id);
+  std::vector<char*> args;
+  // The page asked for this restart while the user was there: come back shown, not iconified.
+  for (std::string& arg : shell->args) {
+    if (arg != "--minimized") args.push_back(arg.data());
+  }
+  args.push_back(nullptr);
+  // The file by its name, so a program that was replaced on disk (an update) starts as the new
+  // version, and the process keeps its name.
+  const std::string installed = shell->bridge.services ? shell->bridge.services->restart_executable() : "";
+  if (!installed.empty()) execv(installed.c_str(), args.data());
+  execv(executable.c_str(), args.data());
+  std::fprintf(stderr, "limberly: cannot restart: %s\n", std::strerror(errno));
+  return 1;
 }
 
 }  // namespace limberly

@@ -94,7 +94,9 @@ TEST(Autostart, AnUnwritableFolderIsReportedWithItsPath) {
 }
 
 struct NoServices final : limberly::HostServices {
-  bool show_notification(const std::string&, const std::string&) override { return false; }
+  void show_notification(const std::string&, const std::string&, std::function<void(bool)> done) override {
+    done(false);
+  }
   void close_notification() override {}
   std::string notification_permission() override { return "granted"; }
   void show_fallback_notification(const std::string&, const std::string&) override {}

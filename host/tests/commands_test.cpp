@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bridge_protocol.hpp"
 #include "xml_escape.hpp"
 
 namespace {
@@ -22,9 +23,17 @@ struct FakeServices final : limberly::HostServices {
   bool permission_throws = false;
   std::optional<std::string> open_error;
 
-  bool show_notification(const std::string& title, const std::string& body) override {
+  // Answers held back until the test releases them, as a slow server's would be.
+  bool defer = false;
+  std::vector<std::function<void(bool)>> pending;
+  bool restart_starts = false;
+  std::optional<std::pair<std::string, std::string>> data_problem;
+  std::optional<std::pair<std::string, std::string>> data_folder_problem() override { return data_problem; }
+
+  void show_notification(const std::string& title, const std::string& body, std::function<void(bool)> done) override {
     calls.push_back("show " + title + " / " + body);
-    return accept;
+    if (defer) return pending.push_back(std::move(done));
+    done(accept);
   }
   void close_notification() override { calls.push_back("close"); }
   std::string notification_permission() override {
@@ -40,7 +49,7 @@ struct FakeServices final : limberly::HostServices {
   }
   std::string restart() override {
     calls.push_back("restart");
-    return "exec failed";
+    return restart_starts ? "" : "exec failed";
   }
   void run_blocking(std::function<std::string()> job, std::function<void(std::optional<std::string>)> done) override {
     std::optional<std::string> result;
@@ -104,6 +113,7 @@ TEST(Commands, DispatchAndPermissionsTable) {
       {"plugin:opener|open_url", json::object(), false, nullptr,
        "command not allowed: plugin:opener|open_url without a permitted 'url'", {}},
       {"plugin:process|restart", json::object(), false, nullptr, "plugin:process|restart: exec failed", {"restart"}},
+      {"data_folder_status", json::object(), true, nullptr, "", {}},
       {"Show_Notification", json::object(), false, nullptr, "unknown command: Show_Notification", {}},
       // Services without an updater of their own (the build tree) offer nothing.
       {"plugin:updater|check", json::object(), true, nullptr, "", {}},
@@ -152,6 +162,88 @@ TEST(Commands, ShowAnswersFalseWhenTheServerRefuses) {
   const Outcome outcome = run(services, "show_notification", {{"title", "t"}, {"body", "b"}});
   EXPECT_TRUE(outcome.last.ok);
   EXPECT_EQ(outcome.last.result, false);
+}
+
+TEST(Commands, ShowIsAnsweredWhenTheServerAnswersNotBefore) {
+  FakeServices services;
+  services.defer = true;
+  Outcome outcome;
+  limberly::dispatch(Call{3, "show_notification", {{"title", "t"}, {"body", "b"}}}, services, [&](Answer a) {
+    ++outcome.answers;
+    outcome.last = std::move(a);
+  });
+  EXPECT_EQ(outcome.answers, 0);  // dispatch returned without waiting
+  ASSERT_EQ(services.pending.size(), 1u);
+  services.pending[0](false);  // a timeout
+  services.pending[0](true);   // a stray second answer is never passed on
+  EXPECT_EQ(outcome.answers, 1);
+  EXPECT_EQ(outcome.last.result, false);
+}
+
+TEST(Commands, ARestartUnderWayLeavesThePageUnanswered) {
+  FakeServices services;
+  services.restart_starts = true;
+  EXPECT_EQ(run(services, "plugin:process|restart").answers, 0);
+  EXPECT_EQ(services.calls, std::vector<std::string>{"restart"});
+}
+
+// Text that C strings or D-Bus cannot carry is refused by field, before any service sees it.
+TEST(Commands, NulAndLoneSurrogatesAreRefusedByField) {
+  const std::string token = "0123456789abcdef0123456789abcdef";
+  struct Case {
+    std::string args;  // JSON text as the page's bridge writes it
+    const char* cmd;
+    const char* error;
+  };
+  const std::vector<Case> cases = {
+      {R"({"title":"Time\u0000to move","body":"b"})", "show_notification",
+       "show_notification: argument 'title' holds a NUL character"},
+      {R"({"title":"t","body":"Next: \ud83d"})", "show_notification",
+       "show_notification: argument 'body' holds a lone surrogate"},
+      {R"({"title":"t","body":"\udc00 first"})", "show_notification",
+       "show_notification: argument 'body' holds a lone surrogate"},
+      {R"({"title":"t","body":"\ud83d\ud83d\ude00"})", "show_notification",
+       "show_notification: argument 'body' holds a lone surrogate"},
+      {R"({"options":{"title":"T","body":"a\u0000b"}})", "plugin:notification|notify",
+       "plugin:notification|notify: argument 'options.body' holds a NUL character"},
+      {R"({"url":"ms-settings:\u0000x"})", "plugin:opener|open_url",
+       "plugin:opener|open_url: argument 'url' holds a NUL character"},
+      {R"({"title":"t","body":"b","extra":["ok","\ud800"]})", "show_notification",
+       "show_notification: argument 'extra[1]' holds a lone surrogate"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const std::string envelope =
+        std::string(R"({"id":4,"cmd":")") + c.cmd + R"(","args":)" + c.args + R"(,"token":")" + token + "\"}";
+    auto parsed = limberly::parse_envelope(envelope, token);
+    ASSERT_TRUE(std::holds_alternative<Call>(parsed));
+    FakeServices services;
+    Outcome outcome;
+    limberly::dispatch(std::get<Call>(parsed), services, [&](Answer a) {
+      ++outcome.answers;
+      outcome.last = std::move(a);
+    });
+    EXPECT_EQ(outcome.answers, 1);
+    EXPECT_FALSE(outcome.last.ok);
+    EXPECT_EQ(outcome.last.error, c.error);
+    EXPECT_TRUE(services.calls.empty());
+  }
+  // A pair written as two escapes, an emoji as it is, and an escaped backslash before a 'u' are text.
+  const std::string fine = std::string(R"({"id":5,"cmd":"show_notification","args":{"title":"\ud83d\ude00 ok",)") +
+                           R"("body":"C:\\ud800 )" "\xF0\x9F\x98\x80" R"("},"token":")" + token + "\"}";
+  auto parsed = limberly::parse_envelope(fine, token);
+  ASSERT_TRUE(std::holds_alternative<Call>(parsed));
+  FakeServices services;
+  const Outcome outcome = run(services, "show_notification", std::get<Call>(parsed).args);
+  EXPECT_TRUE(outcome.last.ok);
+  EXPECT_EQ(services.calls, std::vector<std::string>{"show \xF0\x9F\x98\x80 ok / C:\\ud800 \xF0\x9F\x98\x80"});
+}
+
+TEST(Commands, DataFolderStatusNamesThePathAndTheReason) {
+  FakeServices services;
+  services.data_problem = std::pair<std::string, std::string>{"/home/u/.local/share/limberly", "Read-only file system"};
+  EXPECT_EQ(run(services, "data_folder_status").last.result,
+            (json{{"path", "/home/u/.local/share/limberly"}, {"reason", "Read-only file system"}}));
 }
 
 TEST(Commands, PermissionIsDeniedOnlyWhenTheSystemSaysSo) {

@@ -21,7 +21,7 @@ import type { Localizer } from '../locales/localizer';
 import { useLanguage } from '../locales/use-language';
 import { BodyFigure } from '../view/body-figure';
 import { AutoGrowTextArea } from './auto-grow-text-area';
-import { CloseButton, Modal } from './modal';
+import { Modal, ModalHeader } from './modal';
 
 export interface ExerciseEditorProps {
   source: ExerciseSource;
@@ -151,15 +151,14 @@ export function ExerciseEditor(props: ExerciseEditorProps) {
       initialFocus={() => nameRef.current}
     >
       <form class="modal-form" onSubmit={submit} noValidate>
-        <header class="modal-header">
-          <div>
-            <h2 id={ids.title}>{t(`exerciseEditor.title_${mode}`)}</h2>
-            <p id={ids.subtitle} class="modal-subtitle">
-              {t(`exerciseEditor.subtitle_${mode}`)}
-            </p>
-          </div>
-          <CloseButton label={t('catalog.close')} onClick={onClose} />
-        </header>
+        <ModalHeader
+          titleId={ids.title}
+          subtitleId={ids.subtitle}
+          title={t(`exerciseEditor.title_${mode}`)}
+          subtitle={t(`exerciseEditor.subtitle_${mode}`)}
+          closeLabel={t('catalog.close')}
+          onClose={onClose}
+        />
         <div class="modal-scroll">
           {source.kind === 'catalog' && (
             <p class="editor-notice" role="note">

@@ -22,7 +22,7 @@ import { AutoGrowTextArea } from './auto-grow-text-area';
 import { CatalogBrowser } from './catalog-browser';
 import { useDragReorder } from './drag-reorder';
 import { ExerciseEditor } from './exercise-editor';
-import { CloseButton, Modal } from './modal';
+import { Modal, ModalHeader } from './modal';
 
 export interface SetEditorProps {
   mode: SetEditorMode;
@@ -148,15 +148,14 @@ export function SetEditor(props: SetEditorProps) {
       initialFocus={() => nameRef.current}
     >
       <form class="modal-form" onSubmit={save} noValidate>
-        <header class="modal-header">
-          <div>
-            <h2 id={ids.title}>{t(`customSets.title_${mode}`)}</h2>
-            <p id={ids.subtitle} class="modal-subtitle">
-              {t(`customSets.subtitle_${mode}`)}
-            </p>
-          </div>
-          <CloseButton label={t('customSets.close')} onClick={onClose} />
-        </header>
+        <ModalHeader
+          titleId={ids.title}
+          subtitleId={ids.subtitle}
+          title={t(`customSets.title_${mode}`)}
+          subtitle={t(`customSets.subtitle_${mode}`)}
+          closeLabel={t('customSets.close')}
+          onClose={onClose}
+        />
         <div class="modal-scroll">
           <div class="field">
             <label class="field-label" for={ids.name}>

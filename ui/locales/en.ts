@@ -238,6 +238,9 @@ export const en = {
       persistentHint: 'To keep the break notification from disappearing after a few seconds, set Alert style to Persistent in the Limberly notification settings.',
     },
   },
+  dataFolder: {
+    unwritable: "Limberly can't write to its data folder {{path}} ({{reason}}). Changes you make now will not be kept.",
+  },
   update: {
     text: 'A new version of Limberly is out.',
     textSite: 'The site has been updated. Reload the page to get the new version.',

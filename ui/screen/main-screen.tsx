@@ -16,6 +16,7 @@ import type { Localizer } from '../locales/localizer';
 import { useLanguage } from '../locales/use-language';
 import type { HostKind } from '../system/host-kind';
 import type { NotificationCenter } from '../system/notification-center';
+import { DataFolderBanner } from '../system/data-folder-banner';
 import { NotifyBanner } from '../system/notify-banner';
 import { UpdateBanner } from '../system/update-banner';
 import { checkForUpdate } from '../system/update-checker';
@@ -187,6 +188,7 @@ export function MainScreen({ services }: { services: ScreenServices }) {
         </div>
       </header>
       <UpdateBanner localizer={localizer} store={services.store} scheduler={services.scheduler} check={checkUpdate} />
+      <DataFolderBanner localizer={localizer} />
       <NotifyBanner state={permission} onEnable={() => cycle.enableNotifications()} localizer={localizer} />
       <div class="layout">
         <aside class="card sidebar">

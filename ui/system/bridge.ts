@@ -28,7 +28,8 @@
  * `notification_permission` → "granted" | "denied"; `request_notification_permission` → the same;
  * `plugin:notification|notify` {options: {title, body}} → ignored; `plugin:opener|open_url` {url} →
  * null (allowed only for "ms-settings:*" and "x-apple.systempreferences:*");
- * `plugin:process|restart` → no answer.
+ * `plugin:process|restart` → no answer; `data_folder_status` → null, or {path, reason} when the
+ * host's data folder cannot be written.
  */
 import { bridgeGlobal, type BridgeGlobal } from './bridge-global';
 

@@ -7,6 +7,7 @@ import {
   type SettingsLink,
 } from './notification-center';
 import './notify-banner.css';
+import { BannerIcon } from './banner-icon';
 
 type ShownState = Exclude<PermissionState, 'granted'>;
 
@@ -39,19 +40,7 @@ export function NotifyBanner({
   const link = nativeHost && state === 'denied' ? settingsLink : null;
   return (
     <div class="notify-banner" role="status">
-      <svg
-        width="22"
-        height="22"
-        viewBox="0 0 24 24"
-        aria-hidden="true"
-        fill="none"
-        stroke="currentColor"
-        stroke-width="2"
-        stroke-linecap="round"
-        stroke-linejoin="round"
-      >
-        <path d="M6 9a6 6 0 0 1 12 0c0 5 2 7 2 7H4s2-2 2-7ZM10 20a2 2 0 0 0 4 0M3 3l18 18" />
-      </svg>
+      <BannerIcon d="M6 9a6 6 0 0 1 12 0c0 5 2 7 2 7H4s2-2 2-7ZM10 20a2 2 0 0 0 4 0M3 3l18 18" />
       <p>{localizer.translate(bannerMessage(state, nativeHost, os))}</p>
       {state === 'default' && (
         <button type="button" class="btn btn-primary btn-small" onClick={onEnable}>

@@ -5,6 +5,7 @@ import type { Localizer } from '../locales/localizer';
 import { dismissUpdate, isDismissed, type UpdateOffer } from './update-checker';
 import './notify-banner.css';
 import './update-banner.css';
+import { BannerIcon } from './banner-icon';
 
 /** The 6-hour rhythm of the periodic check. */
 export const UPDATE_CHECK_MS = 21_600_000;
@@ -80,19 +81,7 @@ export function UpdateBanner({
   const text = failed ? 'update.failed' : offer.kind === 'reload' ? 'update.textSite' : 'update.text';
   return (
     <div class="notify-banner update-banner" role="status">
-      <svg
-        width="22"
-        height="22"
-        viewBox="0 0 24 24"
-        aria-hidden="true"
-        fill="none"
-        stroke="currentColor"
-        stroke-width="2"
-        stroke-linecap="round"
-        stroke-linejoin="round"
-      >
-        <path d="M12 3v12M7 10l5 5 5-5M5 21h14" />
-      </svg>
+      <BannerIcon d="M12 3v12M7 10l5 5 5-5M5 21h14" />
       <p>{localizer.translate(text)}</p>
       <button type="button" class="btn btn-primary btn-small" disabled={busy} onClick={() => void act()}>
         {busy ? localizer.translate('update.installing') : localizer.translate(actionKey(offer))}

@@ -1,0 +1,132 @@
+// A notification server for the desktop tests: owns org.freedesktop.Notifications on the
+// session bus it is given and speaks the real interface, writing every call it receives to a
+// log (one JSON object per line). With --hang it takes calls and never answers them, as a
+// stuck server does; with --markup it declares body-markup. Prints "ready" once it owns the name.
+#include <gio/gio.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* introspection = R"XML(
+<node>
+  <interface name="org.freedesktop.Notifications">
+    <method name="GetCapabilities"><arg direction="out" type="as"/></method>
+    <method name="Notify">
+      <arg direction="in" type="s"/><arg direction="in" type="u"/><arg direction="in" type="s"/>
+      <arg direction="in" type="s"/><arg direction="in" type="s"/><arg direction="in" type="as"/>
+      <arg direction="in" type="a{sv}"/><arg direction="in" type="i"/><arg direction="out" type="u"/>
+    </method>
+    <method name="CloseNotification"><arg direction="in" type="u"/></method>
+    <method name="GetServerInformation">
+      <arg direction="out" type="s"/><arg direction="out" type="s"/><arg direction="out" type="s"/>
+      <arg direction="out" type="s"/>
+    </method>
+  </interface>
+</node>)XML";
+
+bool hang = false;
+bool markup = false;
+FILE* log_file = nullptr;
+guint32 next_id = 1;
+std::vector<GDBusMethodInvocation*> unanswered;
+
+std::string json_text(const char* text) {
+  std::string out = "\"";
+  for (const unsigned char c : std::string(text)) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c < 0x20) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", c);
+      out += escape;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out + "\"";
+}
+
+void record(const std::string& line) {
+  std::fprintf(log_file, "%s\n", line.c_str());
+  std::fflush(log_file);
+}
+
+void on_call(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar* method, GVariant* parameters,
+             GDBusMethodInvocation* invocation, gpointer) {
+  std::string line = std::string("{\"method\":") + json_text(method);
+  if (std::strcmp(method, "Notify") == 0) {
+    const gchar *app = nullptr, *icon = nullptr, *summary = nullptr, *body = nullptr;
+    guint32 replaces = 0;
+    g_variant_get_child(parameters, 0, "&s", &app);
+    g_variant_get_child(parameters, 1, "u", &replaces);
+    g_variant_get_child(parameters, 3, "&s", &summary);
+    g_variant_get_child(parameters, 4, "&s", &body);
+    (void)icon;
+    line += ",\"app\":" + json_text(app) + ",\"replaces\":" + std::to_string(replaces) +
+            ",\"summary\":" + json_text(summary) + ",\"body\":" + json_text(body);
+  } else if (std::strcmp(method, "CloseNotification") == 0) {
+    guint32 id = 0;
+    g_variant_get(parameters, "(u)", &id);
+    line += ",\"id\":" + std::to_string(id);
+  }
+  record(line + "}");
+  if (hang) {
+    unanswered.push_back(invocation);  // kept, never answered
+    return;
+  }
+  if (std::strcmp(method, "GetCapabilities") == 0) {
+    const gchar* plain[] = {"body", "actions", nullptr};
+    const gchar* rich[] = {"body", "body-markup", "actions", nullptr};
+    g_dbus_method_invocation_return_value(invocation, g_variant_new("(^as)", markup ? rich : plain));
+  } else if (std::strcmp(method, "Notify") == 0) {
+    guint32 replaces = 0;
+    g_variant_get_child(parameters, 1, "u", &replaces);
+    g_dbus_method_invocation_return_value(invocation, g_variant_new("(u)", replaces ? replaces : next_id++));
+  } else if (std::strcmp(method, "CloseNotification") == 0) {
+    g_dbus_method_invocation_return_value(invocation, nullptr);
+  } else {
+    g_dbus_method_invocation_return_value(invocation, g_variant_new("(ssss)", "fake", "limberly-tests", "1", "1.2"));
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const char* log_path = nullptr;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--hang") == 0) hang = true;
+    else if (std::strcmp(argv[i], "--markup") == 0) markup = true;
+    else if (std::strncmp(argv[i], "--log=", 6) == 0) log_path = argv[i] + 6;
+  }
+  log_file = log_path ? std::fopen(log_path, "a") : stdout;
+  if (!log_file) return 2;
+  GError* error = nullptr;
+  GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
+  if (!bus) {
+    std::fprintf(stderr, "fake-notification-server: %s\n", error->message);
+    return 1;
+  }
+  GDBusNodeInfo* node = g_dbus_node_info_new_for_xml(introspection, nullptr);
+  static const GDBusInterfaceVTable vtable = {on_call, nullptr, nullptr, {}};
+  g_dbus_connection_register_object(bus, "/org/freedesktop/Notifications", node->interfaces[0], &vtable, nullptr,
+                                    nullptr, nullptr);
+  GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
+  g_bus_own_name_on_connection(
+      bus, "org.freedesktop.Notifications", G_BUS_NAME_OWNER_FLAGS_DO_NOT_QUEUE,
+      [](GDBusConnection*, const gchar*, gpointer) {
+        std::printf("ready\n");
+        std::fflush(stdout);
+      },
+      [](GDBusConnection*, const gchar*, gpointer main_loop) {
+        std::fprintf(stderr, "fake-notification-server: the name is taken\n");
+        g_main_loop_quit(static_cast<GMainLoop*>(main_loop));
+      },
+      loop, nullptr);
+  g_main_loop_run(loop);
+  return 1;
+}
