@@ -1,7 +1,8 @@
 // @vitest-environment happy-dom
 import { act, cleanup, fireEvent, render } from '@testing-library/preact';
+import { Fragment, options, type VNode } from 'preact';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
-import type { TimerState } from '../core/break-timer';
+import { TICK_MS, type TimerState } from '../core/break-timer';
 import { LocalStore, MemoryStorage, STORE_KEYS } from '../core/local-store';
 import { ManualClock } from '../core/manual-clock';
 import type { SignalRepeat } from '../core/settings';
@@ -291,6 +292,27 @@ describe('the break cycle', () => {
   });
 });
 
+describe('the tick', () => {
+  it('draws only the dial again while the countdown runs', () => {
+    const h = mount({ [STORE_KEYS.settings]: { group: 'back_day' } });
+    h.click(button(h, 'Start'));
+    const drawn: string[] = [];
+    const before = options.diffed;
+    options.diffed = (vnode: VNode) => {
+      if (typeof vnode.type === 'function' && vnode.type !== Fragment) drawn.push(vnode.type.name);
+      before?.(vnode);
+    };
+    try {
+      for (let tick = 0; tick < 4; tick++) h.advance(TICK_MS);
+    } finally {
+      options.diffed = before;
+    }
+    const perComponent = Object.fromEntries([...new Set(drawn)].map((name) => [name, drawn.filter((n) => n === name).length]));
+    expect(perComponent).toEqual({ TimerDial: 4, LiveDial: 4 });
+    expect(h.text('.ring-time')).toBe('29:59');
+  });
+});
+
 describe('series and day', () => {
   it('restarts the series after confirmation: marks cleared, restart disabled again', () => {
     const h = mount({
@@ -407,6 +429,21 @@ describe('notifications and sets', () => {
     expect(h.stored(STORE_KEYS.settings)).toMatchObject({ group: 'strength' });
     expect(h.text('.exercise.current .exercise-name')).toBe('Desk push-ups');
     expect(h.stored(STORE_KEYS.currentExercise)).toBe('desk_pushups');
+  });
+});
+
+describe('the language', () => {
+  it('names the exercises and calls the break in the language chosen while running', () => {
+    const h = mount();
+    h.click(button(h, 'Start'));
+    h.click(button(h, 'RU'));
+    const name = h.services.localizer.lookup('exercises.neck_rolls.name');
+    expect(name).not.toBe('Neck rolls');
+    expect(h.text('.exercise-card-name')).toBe(name);
+    h.calls.length = 0;
+    h.advance(30 * 60000);
+    expect(h.calls).toEqual(['play break 1', `notify Пора подвигаться! / Далее: ${name}`]);
+    expect(document.title).toBe('⏰ Пора подвигаться!');
   });
 });
 

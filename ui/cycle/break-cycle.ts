@@ -1,0 +1,467 @@
+/**
+ * The break cycle: every rule between "Start" and "Back to work" in one owner.
+ *
+ * It holds the timer, the settings it runs from, today's log and the series position, the
+ * active set's plan and the day watch, and it calls the sounds and the notifications at each
+ * change of phase. A view reads its snapshot, subscribes to it and calls its operations; it
+ * imports no DOM and no Preact, so its tests drive it with the manual clock alone.
+ *
+ * Two subscriptions, because they change at different rates: the snapshot changes with the
+ * phase, the step, the log and the choices the user makes; the countdown changes with every
+ * clock reading (four times a second while the window is seen), and only the dial needs it.
+ */
+import { BreakTimer, type Phase, type TimerView } from '../core/break-timer';
+import type { Cancel, Clock, Scheduler } from '../core/clock';
+import { dayKey, type DayKey } from '../core/day-key';
+import { loadExerciseLog, loadSeriesStart, type ExerciseLog } from '../core/exercise-log';
+import type { LocalStore } from '../core/local-store';
+import {
+  finishStep,
+  positionAfterActiveSetSaved,
+  positionAtDayWatch,
+  positionForNewSet,
+  restartSeries,
+  startPosition,
+  todayList,
+  type TodayList,
+} from '../core/series';
+import { exerciseStepMs, loadSettings, saveSettings, withSetting, workMs, type Settings } from '../core/settings';
+import { CustomSetStore } from '../library/custom-set-store';
+import {
+  DEFAULT_SET_ID,
+  exercisesPerBreak,
+  resolveActiveSet,
+  setEntryIds,
+  setPerBreak,
+  type CustomSet,
+  type PlannedExercise,
+  type TextLookup,
+} from '../library/exercise-sets';
+import type { UserExercise } from '../library/user-exercises';
+
+/** How often the day watch reads the clock while nothing else happens. */
+export const DAY_WATCH_MS = 60000;
+
+export type CyclePermission = 'granted' | 'denied' | 'default' | 'unsupported';
+
+/** The tones, as the page's sound signals play them. */
+export interface CycleSounds {
+  playSignal(pattern: 'break' | 'next' | 'back', times: number): void;
+  stopSignal(): void;
+  unlockAudio(): void;
+}
+
+/** Desktop notifications and the permission to show them. */
+export interface CycleNotifications {
+  permissionState(): CyclePermission;
+  subscribePermission(listener: (state: CyclePermission) => void): () => void;
+  requestPermission(): Promise<CyclePermission>;
+  showNotification(title: string, body: string): void;
+  closeNotification(): void;
+}
+
+export interface CycleServices {
+  store: LocalStore;
+  clock: Clock;
+  scheduler: Scheduler;
+  /** The current UI texts: names of built-in exercises and the notifications' words. */
+  lookup: TextLookup;
+  userExercises: { list(): readonly UserExercise[]; subscribe(listener: () => void): () => void };
+  sounds: CycleSounds;
+  notifications: CycleNotifications;
+  /** How long a test notification waits before it shows (0: at once). */
+  testNotificationDelayMs?: number;
+}
+
+/** What the screen draws from, apart from the countdown. Replaced, never changed, on each change. */
+export interface CycleSnapshot {
+  readonly settings: Settings;
+  readonly phase: Phase;
+  /** The step within the break, from 0. */
+  readonly step: number;
+  readonly customSets: readonly CustomSet[];
+  /** The active set's exercises, in order. */
+  readonly entries: readonly PlannedExercise[];
+  /** Exercises per break, as the active set and its size allow. */
+  readonly perBreak: number;
+  /** Today's list: done marks, the current entry, the blocks of a break. */
+  readonly list: TodayList;
+  /** The day the list counts, which turns at 04:00 outside a break. */
+  readonly day: DayKey;
+  /** The exercise the break shows (or will show). */
+  readonly current: PlannedExercise | undefined;
+  /** The entry after it in the set. */
+  readonly next: PlannedExercise | undefined;
+  readonly permission: CyclePermission;
+  /** Set by the features that watch the user (time away) and the desktop (busy); no rule reads them yet. */
+  readonly away: boolean;
+  readonly busy: boolean;
+}
+
+/** From the call to move until the last step ends: the exercise shown must not change under the user. */
+export const inBreak = (phase: Phase) => phase === 'alert' || phase === 'exercising';
+
+const ignore = () => {};
+
+export class BreakCycle {
+  private readonly services: CycleServices;
+  private readonly customSetStore: CustomSetStore;
+  private readonly timer: BreakTimer;
+  private settings: Settings;
+  private log: ExerciseLog;
+  private seriesStart: string | null;
+  private customSets: CustomSet[];
+  private userExercises: readonly UserExercise[];
+  private position: number;
+  private day: DayKey;
+  private permission: CyclePermission;
+  private away = false;
+  private busy = false;
+  /** The phase and step the snapshot last showed: a change between them is a transition. */
+  private phase: Phase;
+  private step: number;
+  private entries: PlannedExercise[] = [];
+  private ids: string[] = [];
+  private perBreak = 1;
+  private snapshot!: CycleSnapshot;
+  private savedCurrentId: string | undefined;
+  /** A step's entry went into the log since the last snapshot. */
+  private stepLogged = false;
+  private listeners: Array<() => void> = [];
+  private countdownListeners: Array<() => void> = [];
+  private cancels: Cancel[] = [];
+  private disposed = false;
+
+  /** Reads everything once, in this order, and restores the timer's record last; no callback runs. */
+  constructor(services: CycleServices) {
+    this.services = services;
+    const { store, clock } = services;
+    this.settings = loadSettings(store);
+    // Written back at once, so a repaired value replaces a broken one.
+    saveSettings(store, this.settings);
+    this.log = loadExerciseLog(store);
+    this.customSetStore = new CustomSetStore(store);
+    this.customSets = this.customSetStore.readAll();
+    this.seriesStart = loadSeriesStart(store);
+    this.userExercises = services.userExercises.list();
+    this.resolvePlan();
+    this.position = startPosition(this.ids, store.loadCurrentExercise(), {
+      log: this.log,
+      seriesStart: this.seriesStart,
+      now: clock.now(),
+    });
+    this.day = dayKey(clock.now());
+    this.permission = services.notifications.permissionState();
+
+    this.timer = new BreakTimer(
+      {
+        ...this.timerLengths(),
+        onBreak: () => this.announceBreak(),
+        onExerciseEnd: (last) => this.endStep(last),
+      },
+      { store, clock, scheduler: services.scheduler },
+    );
+    this.timer.start();
+    this.phase = this.timer.view.phase;
+    this.step = this.timer.view.step;
+    this.snapshot = this.derive();
+
+    this.cancels.push(
+      this.timer.subscribe(() => this.onTimer()),
+      services.scheduler.every(DAY_WATCH_MS, () => {
+        if (this.turnDay()) this.publish();
+      }),
+      services.userExercises.subscribe(() => {
+        this.userExercises = services.userExercises.list();
+        this.replan();
+      }),
+      services.notifications.subscribePermission((state) => this.setPermission(state)),
+    );
+  }
+
+  /** Stops the timer, the watches and the subscriptions; the stored record stays for the next start. */
+  dispose(): void {
+    if (this.disposed) return;
+    this.disposed = true;
+    this.timer.dispose();
+    for (const cancel of this.cancels) cancel();
+    this.cancels = [];
+    this.listeners = [];
+    this.countdownListeners = [];
+  }
+
+  /** The slow-changing state; the same object until something in it changes. */
+  get state(): CycleSnapshot {
+    return this.snapshot;
+  }
+
+  /** The countdown of the last clock reading: phase, remaining time and progress. */
+  get countdown(): TimerView {
+    return this.timer.view;
+  }
+
+  /** Called after every change of the snapshot. */
+  subscribe(listener: () => void): () => void {
+    return this.listen(this.listeners, listener);
+  }
+
+  /** Called after every clock reading of the timer, ticks included. */
+  subscribeCountdown(listener: () => void): () => void {
+    return this.listen(this.countdownListeners, listener);
+  }
+
+  // The user's operations.
+
+  /** "Start": the first press also unlocks the audio and asks for the notification permission. */
+  start(): void {
+    this.services.sounds.unlockAudio();
+    this.enableNotifications();
+    this.timer.startWork();
+  }
+
+  /** "Back to work" after the last step. */
+  backToWork(): void {
+    this.timer.startWork();
+  }
+
+  go(): void {
+    this.timer.go();
+  }
+
+  snooze(ms: number): void {
+    this.timer.snooze(ms);
+  }
+
+  /** "Next exercise" or "Finish early": the step ends now and is logged as done. */
+  finish(): void {
+    this.timer.finishExercise();
+  }
+
+  stop(): void {
+    this.timer.stop();
+  }
+
+  changeSetting<K extends keyof Settings>(field: K, value: Settings[K]): void {
+    this.settings = withSetting(this.settings, field, value);
+    // Written through at once, so that closing the window right after a change cannot lose it.
+    saveSettings(this.services.store, this.settings);
+    if (field === 'group') this.resolvePlan();
+    this.timer.setInputs(this.timerLengths());
+    this.publish();
+  }
+
+  /** Another set becomes active: its first entry not done today is current. */
+  chooseSet(setId: string): void {
+    this.position = positionForNewSet(setEntryIds(setId, this.customSets), this.seriesState());
+    this.changeSetting('group', setId);
+  }
+
+  /** A custom set was saved: a new one becomes active, the active one keeps its current entry. */
+  saveSet(set: CustomSet): void {
+    const currentId = this.snapshot.current?.id;
+    this.customSets = this.customSetStore.save(set, this.services.clock.now());
+    if (set.id !== this.settings.group) {
+      this.chooseSet(set.id);
+      return;
+    }
+    this.position = positionAfterActiveSetSaved(setEntryIds(set.id, this.customSets), currentId, this.seriesState());
+    this.replan();
+  }
+
+  /** A custom set was deleted; deleting the active one makes the default set active. */
+  removeSet(setId: string): void {
+    this.customSets = this.customSetStore.remove(setId);
+    if (setId === this.settings.group) this.chooseSet(DEFAULT_SET_ID);
+    else this.replan();
+  }
+
+  /** "Restart series": entries before now stop counting for the rest of the day. */
+  restartSeries(): void {
+    const restart = restartSeries(this.services.clock.now());
+    this.services.store.saveSeriesStart(restart.seriesStart);
+    this.seriesStart = restart.seriesStart;
+    this.position = restart.position;
+    this.publish();
+  }
+
+  enableNotifications(): void {
+    this.services.notifications.requestPermission().then((state) => this.setPermission(state), ignore);
+  }
+
+  /** Shows the test notification, after the delay the host needs to put another window in front. */
+  testNotification(): void {
+    const { lookup, notifications, scheduler } = this.services;
+    const show = () => notifications.showNotification(lookup('notify.testTitle'), lookup('notify.testBody'));
+    const delay = this.services.testNotificationDelayMs ?? 0;
+    if (delay > 0) scheduler.after(delay, show);
+    else show();
+  }
+
+  /** The UI language changed: the names of built-in exercises follow it. */
+  languageChanged(): void {
+    this.replan();
+  }
+
+  // What the page reports.
+
+  /** The page was shown or hidden; the machine may have slept, or the clock moved, meanwhile. */
+  visibilityChanged(visible: boolean): void {
+    this.timer.setVisible(visible);
+    if (this.turnDay()) this.publish();
+  }
+
+  /** The window got the focus: the same readings as when it is shown again. */
+  focused(): void {
+    this.timer.check();
+    if (this.turnDay()) this.publish();
+  }
+
+  awayStarted(): void {
+    this.setFlags({ away: true });
+  }
+
+  awayEnded(): void {
+    this.setFlags({ away: false });
+  }
+
+  busyStarted(): void {
+    this.setFlags({ busy: true });
+  }
+
+  busyEnded(): void {
+    this.setFlags({ busy: false });
+  }
+
+  // The rules.
+
+  private announceBreak(): void {
+    const { sounds, notifications, lookup } = this.services;
+    sounds.playSignal('break', this.settings.signalRepeat);
+    notifications.showNotification(
+      lookup('notify.breakTitle'),
+      lookup('notify.breakBody', { name: this.snapshot.current?.name ?? '' }),
+    );
+  }
+
+  /** A step ended: its tone, then the exercise it showed goes into the log and the series moves on. */
+  private endStep(last: boolean): void {
+    const { sounds, store, clock } = this.services;
+    const { signalRepeat, autoWork } = this.settings;
+    // With nobody asked to press a button, an endless back pattern would never stop.
+    if (last) sounds.playSignal('back', signalRepeat === 0 && autoWork ? 1 : signalRepeat);
+    else sounds.playSignal('next', 1);
+    const step = finishStep(this.ids, this.position, this.seriesStart, clock.now(), store);
+    this.log = step.log;
+    this.position = step.position;
+    // The timer publishes the next phase or step right after this, and that publishes the log too.
+    this.stepLogged = true;
+  }
+
+  /** Every clock reading comes here; a change of phase or step is a transition. */
+  private onTimer(): void {
+    const { phase, step } = this.timer.view;
+    if (phase !== this.phase) {
+      const before = this.phase;
+      this.phase = phase;
+      this.step = step;
+      // A day that turned during the break begins now that it is over.
+      if (!inBreak(phase)) this.turnDay();
+      if (before === 'alert' || before === 'back') this.services.sounds.stopSignal();
+      if (before === 'alert') this.services.notifications.closeNotification();
+      this.publish();
+    } else if (step !== this.step || this.stepLogged) {
+      this.step = step;
+      this.publish();
+    }
+    for (const listener of [...this.countdownListeners]) listener();
+  }
+
+  /** The series keeps its day until the break ends, so each step logs the exercise it showed. */
+  private turnDay(): boolean {
+    const next = dayKey(this.services.clock.now());
+    if (next === this.day || inBreak(this.timer.view.phase)) return false;
+    this.position = positionAtDayWatch(this.position, this.day, next);
+    this.day = next;
+    return true;
+  }
+
+  private setPermission(state: CyclePermission): void {
+    if (this.disposed || state === this.permission) return;
+    this.permission = state;
+    this.publish();
+  }
+
+  private setFlags(flags: Partial<Pick<CycleSnapshot, 'away' | 'busy'>>): void {
+    this.away = flags.away ?? this.away;
+    this.busy = flags.busy ?? this.busy;
+    this.publish();
+  }
+
+  private seriesState() {
+    return { log: this.log, seriesStart: this.seriesStart, now: this.services.clock.now() };
+  }
+
+  /** The active set, the number of steps per break and the timer's lengths, from what they depend on. */
+  private resolvePlan(): void {
+    const { group } = this.settings;
+    this.entries = resolveActiveSet(group, this.customSets, this.userExercises, this.services.lookup);
+    this.ids = this.entries.map((entry) => entry.id);
+    this.perBreak = exercisesPerBreak(setPerBreak(group, this.customSets), this.entries.length);
+  }
+
+  private replan(): void {
+    this.resolvePlan();
+    this.timer.setInputs(this.timerLengths());
+    this.publish();
+  }
+
+  private timerLengths() {
+    return {
+      workMs: workMs(this.settings),
+      exerciseMs: exerciseStepMs(this.settings, this.perBreak),
+      perBreak: this.perBreak,
+      autoWork: this.settings.autoWork,
+    };
+  }
+
+  private derive(): CycleSnapshot {
+    const list = todayList(this.ids, this.position, this.perBreak, this.log, this.seriesStart, this.day);
+    const current = this.entries[list.currentIndex];
+    const next = this.entries.length > 1 ? this.entries[(list.currentIndex + 1) % this.entries.length] : undefined;
+    // The current entry is kept, so that a restart shows the exercise the list showed.
+    if (current !== undefined && current.id !== this.savedCurrentId) {
+      this.savedCurrentId = current.id;
+      this.services.store.saveCurrentExercise(current.id);
+    }
+    return {
+      settings: this.settings,
+      phase: this.phase,
+      step: this.step,
+      customSets: this.customSets,
+      entries: this.entries,
+      perBreak: this.perBreak,
+      list,
+      day: this.day,
+      current,
+      next,
+      permission: this.permission,
+      away: this.away,
+      busy: this.busy,
+    };
+  }
+
+  private publish(): void {
+    if (this.disposed) return;
+    this.stepLogged = false;
+    this.snapshot = this.derive();
+    for (const listener of [...this.listeners]) listener();
+  }
+
+  private listen(list: Array<() => void>, listener: () => void): () => void {
+    list.push(listener);
+    return () => {
+      const index = list.indexOf(listener);
+      if (index >= 0) list.splice(index, 1);
+    };
+  }
+}
