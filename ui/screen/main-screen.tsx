@@ -222,7 +222,7 @@ export function MainScreen({ services }: { services: ScreenServices }) {
             onConfirm={confirmRestart}
             onCancel={() => setRestartConfirmOpen(false)}
           />
-          <button type="button" class="btn btn-soft btn-block browse-catalog" aria-haspopup="dialog" onClick={() => setBrowsing(true)}>
+          <button type="button" class="btn btn-ghost btn-block browse-catalog" aria-haspopup="dialog" onClick={() => setBrowsing(true)}>
             {t('catalog.browse')}
           </button>
         </aside>
