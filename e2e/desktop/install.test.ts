@@ -25,6 +25,8 @@ const userEnv = {
   XDG_DATA_HOME: join(home, '.local/share'),
   XDG_CONFIG_HOME: join(home, '.config'),
   XDG_CACHE_HOME: join(home, '.cache'),
+  // The user's own instance, as a real start from the menu runs, not a test's named one.
+  LIMBERLY_INSTANCE: '',
 };
 let running: RunningHost | undefined;
 
