@@ -23,6 +23,7 @@ import { CatalogBrowser } from './catalog-browser';
 import { useDragReorder } from './drag-reorder';
 import { ExerciseEditor } from './exercise-editor';
 import { Modal, ModalHeader } from './modal';
+import { PencilIcon } from '../library/set-picker';
 
 export interface SetEditorProps {
   mode: SetEditorMode;
@@ -40,15 +41,6 @@ export interface SetEditorProps {
 
 const NAME_MAX = 60;
 const DESCRIPTION_MAX = 240;
-
-function PencilIcon() {
-  return (
-    <svg width="16" height="16" viewBox="0 0 24 24" aria-hidden="true" fill="none" stroke="currentColor"
-      stroke-width="2" stroke-linecap="round" stroke-linejoin="round">
-      <path d="M4 20h4L19 9a2.8 2.8 0 0 0-4-4L4 16v4ZM13.5 6.5l4 4" />
-    </svg>
-  );
-}
 
 function GripIcon() {
   return (

@@ -23,7 +23,7 @@ export interface SetPickerProps {
   readonly t: TextLookup;
 }
 
-function PencilIcon() {
+export function PencilIcon() {
   return (
     <svg width="16" height="16" viewBox="0 0 24 24" aria-hidden="true" fill="none" stroke="currentColor"
       stroke-width="2" stroke-linecap="round" stroke-linejoin="round">
