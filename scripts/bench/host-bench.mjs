@@ -24,7 +24,7 @@ const windowSeconds = Number(process.env.BENCH_SECONDS ?? 20);
 const only = process.env.BENCH_ONLY ?? '';
 /** The start-up figures cover this long after the spawn; the phase's CPU window follows it. */
 const startSeconds = 15;
-/** After the click (and the hiding), before memory and CPU are read. */
+/** After the start figures, before memory and CPU are read. */
 const settleSeconds = 3;
 /** A native break reminder with its timer running, measured on these machines (ms per minute). */
 const nativePeerMsPerMinute = 71;
@@ -40,17 +40,20 @@ const scenarios = [
     name: 'limberly working',
     command: [limberly],
     timer: { phase: 'working', endsAt: farAhead, durationMs: 30 * 60000 },
+    press: true,
   },
   {
     name: 'limberly working, hidden',
     command: [limberly],
     timer: { phase: 'working', endsAt: farAhead, durationMs: 30 * 60000 },
+    press: true,
     hidden: true,
   },
   {
     name: 'limberly exercising',
     command: [limberly],
     timer: { phase: 'exercising', endsAt: farAhead, durationMs: 2 * 60000, step: 0 },
+    press: true,
   },
   // Only the start: what shows before the first frame when the page is dark.
   { name: 'limberly idle, dark, start only', command: [limberly], settings: { theme: 'dark' }, startOnly: true },
@@ -187,22 +190,21 @@ async function measure(scenario) {
   watcher.stdout.on('data', (chunk) => (out += chunk));
   const since = (seconds) => wait(Math.max(0, spawnedAt + seconds * 1000 - Date.now()));
   try {
-    if (scenario.startOnly) {
-      while (!/first-frame/.test(out) && watcher.exitCode === null) await wait(100);
-      await wait(1000);
-    } else {
-      await since(startSeconds);
+    while (!/first-frame/.test(out) && watcher.exitCode === null && Date.now() - spawnedAt < startSeconds * 1000) {
+      await wait(100);
     }
+    await wait(1000);
     // The program is perf's child; perf, the watcher's.
     const tree = processTree(watcher.pid);
     const perf = tree.find((pid) => parentOf(pid) === watcher.pid);
     const program = tree.find((pid) => perf !== undefined && parentOf(pid) === perf);
     if (program === undefined) throw new Error(`${scenario.name}: the program did not start`);
-    if (!scenario.startOnly) {
-      // A press on an empty corner of the page, as a user's Start was; every window gets the same.
-      execFileSync('xdotool', ['mousemove', '1190', '790', 'click', '1']);
-      if (scenario.hidden) for (const id of windowsOf(program)) execFileSync('xdotool', ['windowunmap', id]);
-    }
+    // A user in a phase has pressed something (Start, at least), which wakes the page's audio
+    // once; a press on an empty corner of the page stands for it. The start figures of the
+    // scenarios without a press are the ones compared.
+    if (scenario.press) execFileSync('xdotool', ['mousemove', '1190', '790', 'click', '1']);
+    if (scenario.hidden) for (const id of windowsOf(program)) execFileSync('xdotool', ['windowunmap', id]);
+    if (!scenario.startOnly) await since(startSeconds);
     let memory = { uniqueMiB: NaN, pssMiB: NaN };
     if (!scenario.startOnly) {
       await since(startSeconds + settleSeconds);
