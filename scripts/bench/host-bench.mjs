@@ -8,9 +8,21 @@
 // program (inherited by WebKit's children), and memory is the resident pages of the whole tree
 // counted once each (pagemap), with the sum of PSS beside it.
 //
-// BENCH_RUNS (3), BENCH_SECONDS (20: the CPU window), BENCH_ONLY (text a scenario's name holds).
+// BENCH_RUNS (3), BENCH_SECONDS (20: the CPU window), BENCH_ONLY (text a scenario's name holds;
+// the bare windows always run), BENCH_BASELINE (another limberly executable, whose scenarios run
+// beside this one's, for a before and after in one run).
 import { execFileSync, spawn } from 'node:child_process';
-import { closeSync, mkdirSync, mkdtempSync, openSync, readFileSync, readSync, readdirSync, rmSync } from 'node:fs';
+import {
+  closeSync,
+  mkdirSync,
+  mkdtempSync,
+  openSync,
+  readFileSync,
+  readSync,
+  readdirSync,
+  rmSync,
+  writeFileSync,
+} from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -55,9 +67,22 @@ const scenarios = [
     timer: { phase: 'exercising', endsAt: farAhead, durationMs: 2 * 60000, step: 0 },
     press: true,
   },
-  // Only the start: what shows before the first frame when the page is dark.
-  { name: 'limberly idle, dark, start only', command: [limberly], settings: { theme: 'dark' }, startOnly: true },
-].filter((s) => s.name.includes(only));
+  // Only the start: what shows before the first frame when the page is dark and the program has
+  // started before (and kept the page's background).
+  {
+    name: 'limberly idle, dark, start only',
+    command: [limberly],
+    settings: { theme: 'dark' },
+    background: '#121714',
+    startOnly: true,
+  },
+]
+  .flatMap((s) =>
+    process.env.BENCH_BASELINE && s.command[0] === limberly
+      ? [s, { ...s, name: `baseline ${s.name}`, command: [process.env.BENCH_BASELINE] }]
+      : [s],
+  )
+  .filter((s) => s.name.includes(only) || s.name.startsWith('bare window'));
 
 const wait = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -178,6 +203,10 @@ async function measure(scenario) {
   if (scenario.timer) items['lb.timer'] = scenario.timer;
   if (scenario.settings) items['lb.settings'] = scenario.settings;
   if (Object.keys(items).length) seed(env.XDG_DATA_HOME, items);
+  if (scenario.background) {
+    mkdirSync(join(env.XDG_DATA_HOME, 'limberly-bench'), { recursive: true });
+    writeFileSync(join(env.XDG_DATA_HOME, 'limberly-bench', 'window-background'), `${scenario.background}\n`);
+  }
   const perfFile = join(home, 'perf.csv');
   const spawnedAt = Date.now();
   const watcher = spawn(
@@ -271,7 +300,7 @@ for (let run = 0; run < runs; run++) {
     const figures = await measure(scenario);
     results.get(scenario.name).push(figures);
     console.log(
-      `  run ${run + 1} ${scenario.name.padEnd(34)} first frame ${String(figures.firstFrameMs).padStart(5)} ms` +
+      `  run ${run + 1} ${scenario.name.padEnd(43)} first frame ${String(figures.firstFrameMs).padStart(5)} ms` +
         ` (blank ${figures.blank})  start CPU ${figures.startCpuMs.toFixed(0).padStart(5)} ms` +
         `  memory ${figures.uniqueMiB.toFixed(0)} MiB (PSS ${figures.pssMiB.toFixed(0)})` +
         `  CPU ${figures.msPerMinute.toFixed(0)} ms/min`,
@@ -286,7 +315,7 @@ const tickName = 'bare window, one text node a second';
 console.log(`\nmedian (range) of ${runs} starts; ratios against the bare window of this run, except CPU of a visible countdown,`);
 console.log(`which is against the bare window whose page changes one text node a second; a native reminder uses ${nativePeerMsPerMinute} ms/min\n`);
 for (const { name, startOnly } of scenarios) {
-  const counting = name.startsWith('limberly') && !name.includes('idle') && !name.includes('hidden');
+  const counting = name.includes('limberly') && !name.includes('idle') && !name.includes('hidden');
   const cpuFloor = counting ? tickName : bareName;
   const cpu = floorOf(name, 'msPerMinute');
   const memory = floorOf(name, 'uniqueMiB');
