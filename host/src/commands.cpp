@@ -107,6 +107,15 @@ void data_folder_status(const json&, HostServices& services, Reply reply) {
 }
 
 
+void set_window_background(const json& args, HostServices& services, Reply reply) {
+  auto text = text_argument(args, "color", "set_window_background");
+  if (text.index() == 1) return reply(Answer::failure(std::get<1>(text)));
+  const auto colour = parse_background(std::get<0>(text));
+  if (!colour) return reply(Answer::failure("set_window_background: argument 'color' must be #rrggbb"));
+  services.set_window_background(*colour);
+  reply(Answer::value(nullptr));
+}
+
 std::filesystem::path autostart_entry() {
   return autostart_entry_path(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
 }
@@ -129,7 +138,7 @@ void set_autostart_state(const json& args, HostServices&, Reply reply) {
   reply(Answer::value(autostart_enabled(autostart_entry())));
 }
 
-constexpr std::array<CommandSpec, 12> commands{{
+constexpr std::array<CommandSpec, 13> commands{{
     {"show_notification", CommandThread::main, show_notification},
     {"close_notification", CommandThread::main, close_notification},
     {"notification_permission", CommandThread::worker, notification_permission},
@@ -142,11 +151,12 @@ constexpr std::array<CommandSpec, 12> commands{{
     {"plugin:updater|download_and_install", CommandThread::worker, updater_download_and_install},
     {"autostart_enabled", CommandThread::main, autostart_state},
     {"set_autostart", CommandThread::main, set_autostart_state},
+    {"set_window_background", CommandThread::main, set_window_background},
 }};
 
 constexpr std::array<std::string_view, 2> settings_pages{"ms-settings:", "x-apple.systempreferences:"};
 
-constexpr std::array<PermissionRule, 12> permissions{{
+constexpr std::array<PermissionRule, 13> permissions{{
     {"show_notification", {}},
     {"close_notification", {}},
     {"notification_permission", {}},
@@ -159,6 +169,7 @@ constexpr std::array<PermissionRule, 12> permissions{{
     {"plugin:updater|download_and_install", {}},
     {"autostart_enabled", {}},
     {"set_autostart", {}},
+    {"set_window_background", {}},
 }};
 
 // Whether the window may make this call; the error text when not.

@@ -27,6 +27,7 @@
 #include "paths.hpp"
 #include "shell.hpp"
 #include "startup.hpp"
+#include "window_background_linux.hpp"
 
 namespace limberly {
 namespace {
@@ -421,6 +422,12 @@ void build_window(Shell& shell) {
   // The web view's own minimum makes GTK refuse any window size below it, whoever asks.
   gtk_widget_set_size_request(view, minimum_width, minimum_height);
   gtk_container_add(GTK_CONTAINER(window), view);
+  // The page's last background from the first frame on: a dark page must not open on white.
+  if (const auto colour = read_background(data_dir)) show_window_background(window, WEBKIT_WEB_VIEW(view), *colour);
+  shell.bridge.services->on_window_background([window, view, data_dir](Rgb colour) {
+    show_window_background(window, WEBKIT_WEB_VIEW(view), colour);
+    keep_window_background(data_dir, colour);
+  });
 
   g_signal_connect(view, "decide-policy", G_CALLBACK(decide_policy), nullptr);
   g_signal_connect(view, "notify::title", G_CALLBACK(follow_title), window);

@@ -29,7 +29,8 @@
  * `plugin:notification|notify` {options: {title, body}} → ignored; `plugin:opener|open_url` {url} →
  * null (allowed only for "ms-settings:*" and "x-apple.systempreferences:*");
  * `plugin:process|restart` → no answer; `data_folder_status` → null, or {path, reason} when the
- * host's data folder cannot be written.
+ * host's data folder cannot be written; `set_window_background` {color: "#rrggbb"} → null (the
+ * window shows it before the page draws, from the next start on).
  */
 import { bridgeGlobal, type BridgeGlobal } from './bridge-global';
 
