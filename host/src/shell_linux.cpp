@@ -343,6 +343,8 @@ void build_window(Shell& shell) {
     return;
   }
   WebKitWebContext* context = shell.context;
+  // One page from memory, never navigated back and forth: no page cache, the smallest memory cache.
+  webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
   // The page picks its language from navigator.languages; WebKit reports English unless told.
   std::vector<std::string> locale_names;
   for (const char* const* name = g_get_language_names(); name && *name; ++name) locale_names.emplace_back(*name);
