@@ -21,10 +21,9 @@ interface Setup {
   backend?: StorageBackend;
   /** Wall clock ahead of the scheduler's time, as when the page's timers run late. */
   skew?: () => number;
-  secondTick?: (record: TimerState) => boolean;
 }
 
-function setup({ stored, inputs, backend, skew, secondTick }: Setup = {}) {
+function setup({ stored, inputs, backend, skew }: Setup = {}) {
   const clock = new ManualClock(T0);
   const storage = new MemoryStorage(stored ? { [STORE_KEYS.timer]: JSON.stringify(stored) } : {});
   const calls: string[] = [];
@@ -39,12 +38,7 @@ function setup({ stored, inputs, backend, skew, secondTick }: Setup = {}) {
       onExerciseEnd: (last) => calls.push(`end ${timer.state.step} ${last}`),
       ...inputs,
     },
-    {
-      store: new LocalStore(backend ?? storage),
-      clock: skew ? { now: () => clock.now() + skew() } : clock,
-      scheduler: clock,
-      secondTick,
-    },
+    { store: new LocalStore(backend ?? storage), clock: skew ? { now: () => clock.now() + skew() } : clock, scheduler: clock },
   );
   timer.start();
   const saved = () => JSON.parse(storage.items.get(STORE_KEYS.timer) ?? 'null') as TimerState | null;
@@ -346,76 +340,6 @@ describe('restoring at start', () => {
     clock.advance(WORK * 2);
     expect(calls).toEqual(['break in alert']);
     expect(timer.state).toEqual(records.alert);
-  });
-});
-
-describe("the tick on the readout's seconds", () => {
-  const onlyWorking = (record: TimerState) => record.phase === 'working';
-  /** The whole seconds the readout shows (rounded up) at each reading the display hears of. */
-  function watch(timer: BreakTimer, clock: ManualClock) {
-    const readings: Array<{ shown: number; onTurn: boolean; at: number }> = [];
-    timer.subscribe(() => {
-      const left = timer.view.remainingMs;
-      readings.push({ shown: Math.ceil(left / 1000), onTurn: left % 1000 === 0, at: clock.now() });
-    });
-    return readings;
-  }
-  /** Every reading from `from` on falls on a turn and shows the second after the one before. */
-  function expectEvenFrom(readings: ReturnType<typeof watch>, from: number) {
-    const tail = readings.slice(from);
-    expect(tail.length).toBeGreaterThan(5);
-    tail.forEach((reading, i) => {
-      expect(reading.onTurn).toBe(true);
-      if (i > 0) expect(reading.shown).toBe(tail[i - 1]!.shown - 1);
-    });
-  }
-
-  it('reads the clock once a second, as the readout turns, from a start off the second', () => {
-    const { clock, timer, calls } = setup({ secondTick: onlyWorking });
-    clock.advance(123);
-    timer.startWork();
-    const readings = watch(timer, clock);
-    clock.advance(20000);
-    expect(readings.map((r) => r.shown)).toEqual(Array.from({ length: 20 }, (_, i) => 1799 - i));
-    expectEvenFrom(readings, 0);
-    // One wake-up for the phase's end, one for the next turn: nothing repeating.
-    expect(clock.pending()).toEqual({ once: 2, repeating: 0 });
-    clock.advance(WORK);
-    expect(calls).toEqual(['break in alert']);
-    expect(readings.filter((r) => r.shown === 0)).toHaveLength(1);
-  });
-
-  it.each([
-    ['the machine sleeps 10.3 s', 10300],
-    ['the clock is set back 4.7 s', -4700],
-    ["the page's timers run 1.6 s late", 1600],
-    ['the clock moves 1 ms', 1],
-    ['the clock goes back 1 ms', -1],
-  ])('after %s, the next turn is on time again and no second is skipped or shown twice', (_, jump) => {
-    const { clock, timer } = setup({ secondTick: onlyWorking });
-    timer.startWork();
-    const readings = watch(timer, clock);
-    clock.advance(5400);
-    clock.jump(jump);
-    const before = readings.length;
-    clock.advance(15000);
-    // The reading that finds the jump shows it; from the next one on, every turn is kept.
-    expectEvenFrom(readings, before + 1);
-    expect(readings.at(-1)!.shown).toBe(Math.ceil((timer.state.endsAt! - clock.now()) / 1000));
-  });
-
-  it('keeps the finer tick for records the display wants it for, and for none while hidden', () => {
-    const { clock, timer } = setup({ secondTick: onlyWorking });
-    timer.snooze(60000);
-    expect(clock.pending().repeating).toBe(1);
-    timer.startWork();
-    expect(clock.pending()).toEqual({ once: 2, repeating: 0 });
-    timer.setVisible(false);
-    clock.advance(10000);
-    const readings = watch(timer, clock);
-    timer.setVisible(true);
-    clock.advance(10000);
-    expectEvenFrom(readings, 1);
   });
 });
 

@@ -126,13 +126,6 @@ export interface BreakTimerOptions {
   store: LocalStore;
   clock?: Clock;
   scheduler?: Scheduler;
-  /**
-   * True when, for this record, the display changes nothing between the readout's whole
-   * seconds: then the visible tick reads the clock once a second, on the moment the readout
-   * turns, instead of every `TICK_MS`. Each wake-up of a visible page costs a repaint's worth
-   * of work in the web view, so a working period shown all day is cheapest this way.
-   */
-  secondTick?: (record: TimerState) => boolean;
 }
 
 export class BreakTimer {
@@ -141,7 +134,6 @@ export class BreakTimer {
   private readonly store: LocalStore;
   private readonly clock: Clock;
   private readonly scheduler: Scheduler;
-  private readonly secondTick: (record: TimerState) => boolean;
   private reading: number;
   private cancelWake: Cancel | undefined;
   private cancelTick: Cancel | undefined;
@@ -158,7 +150,6 @@ export class BreakTimer {
     this.store = options.store;
     this.clock = options.clock ?? systemClock;
     this.scheduler = options.scheduler ?? systemScheduler;
-    this.secondTick = options.secondTick ?? (() => false);
     this.reading = this.clock.now();
     this.current = this.derive();
   }
@@ -188,7 +179,7 @@ export class BreakTimer {
   }
 
   /**
-   * Whether anyone can see the countdown. The visible tick only serves the display, so it stops
+   * Whether anyone can see the countdown. The 250 ms tick only serves the display, so it stops
    * while the page is hidden (most of a working day, behind other windows) and catches up at
    * once when it is shown again; the wake-up that ends the phase runs either way, and the
    * hidden page's wall-clock check stands in for the tick's reading.
@@ -288,9 +279,7 @@ export class BreakTimer {
     this.cancelTick?.();
     this.cancelTick = undefined;
     if (this.record.endsAt === null || this.disposed) return;
-    if (this.visible && this.secondTick(this.record)) {
-      this.armSecondTick(this.record.endsAt);
-    } else if (this.visible) {
+    if (this.visible) {
       this.cancelTick = this.scheduler.every(TICK_MS, () => this.check());
     } else {
       // No publishing here unless the record changes: nobody looks, and drawing is the cost.
@@ -299,24 +288,6 @@ export class BreakTimer {
         this.settle();
       });
     }
-  }
-
-  /**
-   * The next reading falls on the moment the readout turns to the next second (it shows whole
-   * seconds rounded up, so it turns when the time left is a whole number of seconds). Each
-   * reading arms the next from the clock it read, so a timer that fires early reads again at
-   * the turn, one that fires late or a clock that jumped lines up again at once, and no second
-   * is shown twice as long or passed over.
-   */
-  private armSecondTick(endsAt: number): void {
-    const left = endsAt - this.clock.now();
-    const delay = left > 0 ? left % 1000 || 1000 : 0;
-    this.cancelTick = this.scheduler.after(delay, () => {
-      this.cancelTick = undefined;
-      this.check();
-      // A change of record inside the reading has armed its own tick already.
-      if (this.cancelTick === undefined && !this.disposed) this.restartTick();
-    });
   }
 
   /**

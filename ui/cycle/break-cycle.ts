@@ -10,7 +10,7 @@
  * phase, the step, the log and the choices the user makes; the countdown changes with every
  * clock reading (four times a second while the window is seen), and only the dial needs it.
  */
-import { BreakTimer, type Phase, type TimerState, type TimerView } from '../core/break-timer';
+import { BreakTimer, type Phase, type TimerView } from '../core/break-timer';
 import type { Cancel, Clock, Scheduler } from '../core/clock';
 import { dayKey, type DayKey } from '../core/day-key';
 import { loadExerciseLog, loadSeriesStart, type ExerciseLog } from '../core/exercise-log';
@@ -71,8 +71,6 @@ export interface CycleServices {
   notifications: CycleNotifications;
   /** How long a test notification waits before it shows (0: at once). */
   testNotificationDelayMs?: number;
-  /** Whether the display needs the clock read only as the readout turns each second (see BreakTimer). */
-  secondTick?: (record: TimerState) => boolean;
 }
 
 /** What the screen draws from, apart from the countdown. Replaced, never changed, on each change. */
@@ -161,7 +159,7 @@ export class BreakCycle {
         onBreak: () => this.announceBreak(),
         onExerciseEnd: (last) => this.endStep(last),
       },
-      { store, clock, scheduler: services.scheduler, secondTick: services.secondTick },
+      { store, clock, scheduler: services.scheduler },
     );
     this.timer.start();
     this.phase = this.timer.view.phase;

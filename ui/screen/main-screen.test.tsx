@@ -293,7 +293,7 @@ describe('the break cycle', () => {
 });
 
 describe('the tick', () => {
-  it('draws only the dial again, once a second, while a working period runs', () => {
+  it('draws only the dial again while the countdown runs', () => {
     const h = mount({ [STORE_KEYS.settings]: { group: 'back_day' } });
     h.click(button(h, 'Start'));
     const drawn: string[] = [];
@@ -303,13 +303,13 @@ describe('the tick', () => {
       before?.(vnode);
     };
     try {
-      for (let tick = 0; tick < 8; tick++) h.advance(TICK_MS);
+      for (let tick = 0; tick < 4; tick++) h.advance(TICK_MS);
     } finally {
       options.diffed = before;
     }
     const perComponent = Object.fromEntries([...new Set(drawn)].map((name) => [name, drawn.filter((n) => n === name).length]));
-    expect(perComponent).toEqual({ TimerDial: 2, LiveDial: 2 });
-    expect(h.text('.ring-time')).toBe('29:58');
+    expect(perComponent).toEqual({ TimerDial: 4, LiveDial: 4 });
+    expect(h.text('.ring-time')).toBe('29:59');
   });
 });
 

@@ -23,7 +23,6 @@ import { checkForUpdate } from '../system/update-checker';
 import type { SoundSignals } from '../system/sound-signals';
 import { SettingsPanel } from '../view/settings-panel';
 import { ThemeSwitch } from '../view/theme-switch';
-import { dialFollowsSeconds } from '../view/timer-dial';
 import { BlockCard, ExerciseCard } from './exercise-cards';
 import { followStage, watchStageHeight } from './stage-follow';
 import { RestartControl, TodayListView } from './today-list';
@@ -74,7 +73,6 @@ export function MainScreen({ services }: { services: ScreenServices }) {
         sounds: services.sounds,
         notifications: services.notifications,
         testNotificationDelayMs: services.hostKind === 'desktop' ? TEST_NOTIFICATION_DELAY_MS : 0,
-        secondTick: dialFollowsSeconds,
       }),
     [],
   );

@@ -2,7 +2,7 @@
 import { cleanup, render, screen } from '@testing-library/preact';
 import { afterEach, describe, expect, it } from 'vitest';
 import type { Phase } from '../core/break-timer';
-import { DIAL_CIRCUMFERENCE, dialFollowsSeconds, TimerDial, visibleOffset } from './timer-dial';
+import { DIAL_CIRCUMFERENCE, TimerDial } from './timer-dial';
 
 const C = DIAL_CIRCUMFERENCE;
 
@@ -47,25 +47,6 @@ describe('TimerDial', () => {
     expect(ring.className).toBe(`ring ring-${phase}`);
     expect(Math.abs(hidden - C * share)).toBeLessThanOrEqual(0.5); // whole units of the drawing
     expect(arc.getAttribute('stroke-dasharray')).toBe(`${C.toFixed(3)} ${C.toFixed(3)}`);
-  });
-
-  // Waiting for the readout's turn may hold the arc back by a second: never by more than a unit.
-  it.each<[Phase, number, boolean]>([
-    ['working', 30 * 60000, true],
-    ['working', 240 * 60000, true],
-    ['working', 16 * 60000, true],
-    ['working', 10 * 60000, false],
-    ['snoozed', 5 * 60000, false],
-    ['exercising', 60 * 60000, false],
-  ])('a %s phase of %d ms follows the seconds: %s', (phase, durationMs, follows) => {
-    expect(dialFollowsSeconds({ phase, durationMs })).toBe(follows);
-    if (!follows) return;
-    let widest = 0;
-    for (let at = 0; at + 1000 <= durationMs; at += 137) {
-      const step = visibleOffset(phase, (at + 1000) / durationMs) - visibleOffset(phase, at / durationMs);
-      widest = Math.max(widest, step);
-    }
-    expect(widest).toBeLessThanOrEqual(1);
   });
 
   it('starts the arc at 12 o\'clock, strokes it with its own gradient and keeps the centre readable', () => {

@@ -27,16 +27,6 @@ export function visibleOffset(phase: Phase, progress: number): number {
   return Math.round(dialDashOffset(phase, progress));
 }
 
-/**
- * Whether the dial, in this phase and for a phase this long, changes only when its readout turns
- * to the next second: a working period has no glide, and from about sixteen minutes on its arc
- * moves at most one unit a second, which waits unseen for the readout's turn. Shorter periods
- * and the other timed phases glide or move further, and want the finer tick.
- */
-export function dialFollowsSeconds(record: { phase: Phase; durationMs: number }): boolean {
-  return record.phase === 'working' && record.durationMs >= DIAL_CIRCUMFERENCE * 1000;
-}
-
 // Ids of separate render roots would collide under useId; a page-wide counter cannot.
 let dialCount = 0;
 
