@@ -294,7 +294,7 @@ class LinuxAwayMonitor final : public AwayMonitor {
 
   void mutter_fired(guint32 id) {
     if (id == 0) return;
-    if (id == idle_watch_ && !tracker_idle()) {
+    if (id == idle_watch_ && !active_watch_) {
       change(AwaySignal::idle, true, wall_ms() - threshold_);
       add_active_watch();
     } else if (id == active_watch_) {
@@ -302,8 +302,6 @@ class LinuxAwayMonitor final : public AwayMonitor {
       change(AwaySignal::idle, false, wall_ms());
     }
   }
-
-  bool tracker_idle() const { return active_watch_ != 0; }
 
   // KDE answers the idle time in milliseconds; GNOME refuses the call, so it was tried first.
   void probe_freedesktop_idle() {
@@ -351,11 +349,12 @@ class LinuxAwayMonitor final : public AwayMonitor {
     poll_source_ = 0;
     read_idle_([this](std::optional<std::int64_t> idle) {
       if (!idle) return schedule_poll(threshold_);
-      const std::int64_t now = wall_ms();
-      polled_away_ = *idle >= threshold_;
-      // Away since the last input; back at the input that ended it.
-      change(AwaySignal::idle, polled_away_, now - *idle);
-      schedule_poll(next_idle_poll_ms(*idle, threshold_, polled_away_));
+      const bool away = *idle >= threshold_;
+      // Away since the last input; back at the input that ended it. Only a change is told: each
+      // reading puts the last input a millisecond or so elsewhere.
+      if (away != polled_away_) change(AwaySignal::idle, away, wall_ms() - *idle);
+      polled_away_ = away;
+      schedule_poll(next_idle_poll_ms(*idle, threshold_, away));
     });
   }
 
