@@ -4,13 +4,19 @@
 // and the X server's own idle time under Xvfb. The wall clock is moved by libfaketime, as a long
 // absence moves it; the page's timers, on the monotonic clock, are left alone.
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { type RunningHost, startHost, waitForPage } from '../support/desktop-host';
 import { type FakeAwayServices, startFakeAway } from '../support/fake-away';
 import { eventually, type PrivateBus, startPrivateBus } from '../support/fake-notifications';
+import { artifactsDir } from '../support/ports';
+
+const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+/** The palette's own contrast pairs, which the design fixes (see e2e/browser/main-screen.test.ts). */
+const PALETTE_PAIRS = new Set(['#6f7c74 on #ffffff', '#6f7c74 on #f1f5f0', '#6f7c74 on #e3f5ec', '#ffffff on #3bb27b']);
 
 const LIBFAKETIME = '/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1';
 const MINUTE = 60000;
@@ -196,5 +202,42 @@ describe('on plain X11', () => {
     const back = (await heard(host)).find((event) => !event.away)!;
     expect(back.since).toBe(left.since);
     expect(back.at! - back.since).toBeGreaterThanOrEqual(1500);
+  });
+
+  it('shows the setting with its threshold in both languages and themes, wide and narrow, and passes the audit', async () => {
+    const { session } = host;
+    mkdirSync(new URL('.', artifactsDir('desktop')), { recursive: true });
+    const texts = { en: 'Count time away as a break', ru: 'Считать отсутствие перерывом' };
+    for (const lang of ['en', 'ru'] as const) {
+      for (const theme of ['light', 'dark'] as const) {
+        await session.execute(`localStorage.setItem('limberly.language', arguments[0])`, [lang]);
+        await reload(host, { 'lb.settings': { theme, exerciseMinutes: 5 } });
+        await session.execute(`document.querySelector('.timer-settings .icon-btn').click()`);
+        const label = await session.execute<string>(
+          `return document.querySelector('.setting-away input').closest('label').textContent`,
+        );
+        expect(label).toBe(texts[lang]);
+        expect(await session.execute<string>(`return document.getElementById('setting-awayAsBreak-hint').textContent`)).toContain('5');
+        await session.execute(readFileSync(axePath, 'utf8'));
+        // The setting itself; the rest of the panel has its own audit.
+        const violations = await session.executeAsync<Array<{ id: string; message: string; target: string }>>(
+          `const done = arguments[0];
+           axe.run(document.querySelector('.setting-away')).then(
+             (r) => done(r.violations.flatMap((v) => v.nodes.map((n) => ({ id: v.id, target: n.target.join(' '), message: n.any?.[0]?.message ?? '' })))),
+             (e) => done([{ id: 'error', target: '', message: String(e) }]));`,
+        );
+        const unexplained = violations.filter(({ id, message }) => {
+          const colours = /foreground color: (#[0-9a-f]{6}), background color: (#[0-9a-f]{6})/.exec(message);
+          return !(id === 'color-contrast' && colours && PALETTE_PAIRS.has(`${colours[1]} on ${colours[2]}`));
+        });
+        expect(unexplained, `${lang} ${theme}`).toEqual([]);
+        for (const width of [1200, 420]) {
+          await session.setWindowRect({ width, height: 820 });
+          await session.execute('return new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => done(innerWidth))))');
+          const file = `away-setting-${lang}-${theme}-${width}.png`;
+          writeFileSync(new URL(file, artifactsDir('desktop')), await session.screenshot());
+        }
+      }
+    }
   });
 });
