@@ -103,10 +103,10 @@ describe.skipIf(!existsSync(LIBFAKETIME))('with login1, screen savers and the id
     pass(5 * MINUTE);
     await eventually(async () => (await timer(host)).phase === 'alert', 'the break is due');
     await fake.send('unlock');
-    const record = await eventually(async () => {
+    const record = (await eventually(async () => {
       const now = await timer(host);
       return now.phase === 'working' ? now : undefined;
-    }, 'a fresh working period');
+    }, 'a fresh working period'))!;
     const pageNow = await host.session.execute<number>('return Date.now()');
     expect(record.durationMs).toBe(30 * MINUTE);
     expect(record.endsAt - pageNow).toBeGreaterThan(29 * MINUTE);
@@ -150,10 +150,10 @@ describe.skipIf(!existsSync(LIBFAKETIME))('with login1, screen savers and the id
     await eventually(async () => (await awayState(host)).away, 'away');
     pass(3 * MINUTE);
     await fake.send(comeBack);
-    const events = await eventually(async () => {
+    const events = (await eventually(async () => {
       const list = await heard(host);
       return list.length >= 2 ? list : undefined;
-    }, 'both events');
+    }, 'both events'))!;
     expect(events.map((event) => event.away)).toEqual([true, false]);
     // Idleness began a minute before the watch fired: at the last input.
     expect(events[0]!.since).toBeGreaterThanOrEqual(before - (leave.startsWith('idle') ? MINUTE + 5000 : 0));
@@ -193,10 +193,10 @@ describe('on plain X11', () => {
   it('reads idleness from the X screen saver extension, and input ends it', async () => {
     await eventually(async () => (await awayState(host)).watching.includes('idle:x11'), 'the X11 fallback in use');
     // Nobody touches this display: after the test's short threshold the user is away.
-    const left = await eventually(async () => {
+    const left = (await eventually(async () => {
       const state = await awayState(host);
       return state.away ? state : undefined;
-    }, 'away after the threshold without input');
+    }, 'away after the threshold without input'))!;
     execFileSync('xdotool', ['mousemove', '--sync', '10', '10', 'mousemove', '--sync', '200', '150']);
     await eventually(async () => (await heard(host)).some((event) => !event.away), 'back at the input');
     const back = (await heard(host)).find((event) => !event.away)!;
