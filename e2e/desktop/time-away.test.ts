@@ -146,10 +146,17 @@ describe.skipIf(!existsSync(LIBFAKETIME))('with login1, screen savers and the id
   ])('hears %s and %s as leaving and coming back', async (leave, comeBack) => {
     await reload(host, { 'lb.timer': { phase: 'idle', endsAt: null, durationMs: 0 } });
     const before = Date.now() + offset * 1000;
-    await fake.send(leave);
+    if (leave === 'sleep') {
+      // The host holds a delay lock, so the machine sleeps only once the moment is noted.
+      await eventually(async () => (await fake.send('inhibitors')) === 'ok inhibitors 1', 'a delay lock on sleep');
+      expect(await fake.send(leave)).toBe('ok sleep');
+    } else {
+      await fake.send(leave);
+    }
     await eventually(async () => (await awayState(host)).away, 'away');
     pass(3 * MINUTE);
     await fake.send(comeBack);
+    if (leave === 'sleep') await eventually(async () => (await fake.send('inhibitors')) === 'ok inhibitors 1', 'the lock taken again');
     const events = (await eventually(async () => {
       const list = await heard(host);
       return list.length >= 2 ? list : undefined;

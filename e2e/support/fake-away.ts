@@ -13,8 +13,8 @@ export const fakeAwayBinary = fileURLToPath(new URL('build/host/fake-away-servic
 export interface FakeAwayServices {
   /** The private system bus, for the host's DBUS_SYSTEM_BUS_ADDRESS. */
   systemAddress: string;
-  /** One line of the fake's protocol ("lock", "idle 60000", ...). */
-  send(line: string): Promise<void>;
+  /** One line of the fake's protocol ("lock", "idle 60000", ...); resolves with its answer. */
+  send(line: string): Promise<string>;
   stop(): Promise<void>;
 }
 
@@ -28,20 +28,24 @@ export async function startFakeAway(dir: string, sessionAddress: string, options
     stdio: ['pipe', 'pipe', 'inherit'],
   });
   let output = '';
-  const waiters: Array<{ line: string; resolve: () => void }> = [];
+  const waiters: Array<{ line: string; resolve: (answer: string) => void }> = [];
+  // The first whole line of the output that starts with `line`.
+  const answer = (line: string) => output.split('\n').slice(0, -1).find((text) => text.startsWith(line));
   child.stdout?.on('data', (chunk) => {
     output += String(chunk);
     for (const waiter of [...waiters]) {
-      if (output.includes(`${waiter.line}\n`)) {
+      const found = answer(waiter.line);
+      if (found !== undefined) {
         waiters.splice(waiters.indexOf(waiter), 1);
-        waiter.resolve();
+        waiter.resolve(found);
       }
     }
   });
   const exited = new Promise((resolve) => child.once('exit', resolve));
   const waitFor = (line: string) =>
-    new Promise<void>((resolve, reject) => {
-      if (output.includes(`${line}\n`)) return resolve();
+    new Promise<string>((resolve, reject) => {
+      const found = answer(line);
+      if (found !== undefined) return resolve(found);
       waiters.push({ line, resolve });
       void exited.then(() => reject(new Error(`the fake away services ended before "${line}"`)));
     });
@@ -52,7 +56,7 @@ export async function startFakeAway(dir: string, sessionAddress: string, options
       // Each answer is told apart from an earlier one of the same line by what came before it.
       output = '';
       child.stdin?.write(`${line}\n`);
-      await waitFor(`ok ${line}`);
+      return waitFor(`ok ${line}`);
     },
     stop: async () => {
       child.stdin?.end();

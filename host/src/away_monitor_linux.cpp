@@ -6,6 +6,7 @@
 #include <gdk/gdk.h>
 #include <gdk/gdkx.h>
 #include <gio/gio.h>
+#include <gio/gunixfdlist.h>
 #include <X11/extensions/scrnsaver.h>
 #include <unistd.h>
 
@@ -141,6 +142,9 @@ class LinuxAwayMonitor final : public AwayMonitor {
                 gboolean sleeping = FALSE;
                 g_variant_get(parameters, "(b)", &sleeping);
                 change(AwaySignal::sleep, sleeping, wall_ms());
+                // The moment is taken: the machine may go to sleep now, and hold us again next time.
+                if (sleeping) release_sleep_delay();
+                else take_sleep_delay();
               });
     for (const char* member : {"Lock", "Unlock"}) {
       subscribe(system_, login1_name, login1_session, member, nullptr, nullptr,
@@ -177,10 +181,48 @@ class LinuxAwayMonitor final : public AwayMonitor {
         }
         change(AwaySignal::sleep, false, wall_ms());
         change(AwaySignal::session_lock, false, wall_ms());
+        release_sleep_delay();
         return;
       }
       find_session();
+      take_sleep_delay();
     });
+  }
+
+  // Without a delay lock the machine can sleep before the program has read PrepareForSleep, and
+  // would then learn of the sleep only on waking, with the wrong moment; logind waits for the
+  // lock's release (a few seconds at most) before it suspends.
+  void take_sleep_delay() {
+    if (sleep_delay_fd_ >= 0 || taking_sleep_delay_ || login1_owner_.empty()) return;
+    taking_sleep_delay_ = true;
+    g_dbus_connection_call_with_unix_fd_list(
+        system_, login1_name, login1_path, login1_manager, "Inhibit",
+        g_variant_new("(ssss)", "sleep", "Limberly", "Noting when the computer went to sleep", "delay"),
+        G_VARIANT_TYPE("(h)"), G_DBUS_CALL_FLAGS_NO_AUTO_START, call_timeout_ms, nullptr, nullptr,
+        [](GObject* source, GAsyncResult* result, gpointer data) {
+          auto* self = static_cast<LinuxAwayMonitor*>(data);
+          self->taking_sleep_delay_ = false;
+          GUnixFDList* fds = nullptr;
+          GVariant* reply =
+              g_dbus_connection_call_with_unix_fd_list_finish(G_DBUS_CONNECTION(source), &fds, result, nullptr);
+          gint32 index = -1;
+          if (reply) g_variant_get(reply, "(h)", &index);
+          const int fd = reply && fds ? g_unix_fd_list_get(fds, index, nullptr) : -1;
+          if (fd >= 0) {
+            // Taken while logind went away, or twice: nobody must be held by a stale lock.
+            if (self->sleep_delay_fd_ >= 0 || self->login1_owner_.empty()) close(fd);
+            else self->sleep_delay_fd_ = fd;
+          }
+          if (fds) g_object_unref(fds);
+          if (reply) g_variant_unref(reply);
+        },
+        this);
+  }
+
+  void release_sleep_delay() {
+    if (sleep_delay_fd_ < 0) return;
+    close(sleep_delay_fd_);
+    sleep_delay_fd_ = -1;
   }
 
   // The session this program runs in: the one the session manager named, or the one of this process.
@@ -381,6 +423,8 @@ class LinuxAwayMonitor final : public AwayMonitor {
   std::string login1_owner_;
   std::string session_path_;
   bool said_no_login1_ = false;
+  int sleep_delay_fd_ = -1;
+  bool taking_sleep_delay_ = false;
   std::string saver_owners_[std::size(screen_savers)];
   std::string idle_source_;
   std::string mutter_owner_;

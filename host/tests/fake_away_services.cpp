@@ -3,7 +3,10 @@
 // LockedHint, Lock and Unlock), and on the session bus org.gnome.ScreenSaver,
 // org.freedesktop.ScreenSaver and GNOME's org.gnome.Mutter.IdleMonitor, each speaking the real
 // interface. The test drives it by lines on standard input:
-//   sleep | wake            PrepareForSleep(true | false)
+//   sleep | wake            PrepareForSleep(true | false); as logind does, sleep waits (up to five
+//                           seconds) for every delay lock to be released, and answers
+//                           "ok sleep (delay lock held)" if one was not
+//   inhibitors              answers "ok inhibitors N": the delay locks held now
 //   lock | unlock           the session's Lock or Unlock signal
 //   hint 1 | hint 0         the session's LockedHint, with PropertiesChanged
 //   saver 1 | saver 0       org.gnome.ScreenSaver ActiveChanged
@@ -13,6 +16,8 @@
 // and answers each with "ok LINE" once its signals are sent. With --no-mutter there is no idle
 // monitor. Prints "ready" once it owns every name.
 #include <gio/gio.h>
+#include <gio/gunixfdlist.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -29,6 +34,10 @@ constexpr const char* login1_xml = R"XML(
   <interface name="org.freedesktop.login1.Manager">
     <method name="GetSession"><arg direction="in" type="s"/><arg direction="out" type="o"/></method>
     <method name="GetSessionByPID"><arg direction="in" type="u"/><arg direction="out" type="o"/></method>
+    <method name="Inhibit">
+      <arg direction="in" type="s"/><arg direction="in" type="s"/><arg direction="in" type="s"/>
+      <arg direction="in" type="s"/><arg direction="out" type="h"/>
+    </method>
     <signal name="PrepareForSleep"><arg type="b"/></signal>
   </interface>
   <interface name="org.freedesktop.login1.Session">
@@ -84,8 +93,40 @@ void emit(GDBusConnection* bus, const char* destination, const char* path, const
   g_dbus_connection_emit_signal(bus, destination, path, interface, name, parameters, nullptr);
 }
 
-void login1_call(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar*, GVariant*,
+// The write ends of the delay locks handed out; a lock is released when its holder closes the read end.
+std::vector<int> delay_locks;
+
+bool released(int fd) {
+  pollfd p{fd, 0, 0};
+  return poll(&p, 1, 0) == 1 && (p.revents & (POLLERR | POLLHUP)) != 0;
+}
+
+int held_delay_locks() {
+  std::erase_if(delay_locks, [](int fd) {
+    if (!released(fd)) return false;
+    close(fd);
+    return true;
+  });
+  return static_cast<int>(delay_locks.size());
+}
+
+void login1_call(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar* method, GVariant* parameters,
                  GDBusMethodInvocation* invocation, gpointer) {
+  if (std::strcmp(method, "Inhibit") == 0) {
+    const gchar* mode = nullptr;
+    g_variant_get_child(parameters, 3, "&s", &mode);
+    int ends[2];
+    if (pipe(ends) != 0) {
+      g_dbus_method_invocation_return_error_literal(invocation, G_IO_ERROR, G_IO_ERROR_FAILED, "no pipe");
+      return;
+    }
+    GUnixFDList* fds = g_unix_fd_list_new_from_array(&ends[0], 1);  // takes the read end
+    if (std::strcmp(mode, "delay") == 0) delay_locks.push_back(ends[1]);
+    else close(ends[1]);
+    g_dbus_method_invocation_return_value_with_unix_fd_list(invocation, g_variant_new("(h)", 0), fds);
+    g_object_unref(fds);
+    return;
+  }
   g_dbus_method_invocation_return_value(invocation, g_variant_new("(o)", session_path));
 }
 
@@ -130,8 +171,20 @@ void run(const std::string& line) {
   const std::string arg = line.find(' ') == std::string::npos ? "" : line.substr(line.find(' ') + 1);
   const char* manager = "org.freedesktop.login1.Manager";
   const char* session = "org.freedesktop.login1.Session";
+  std::string answer = "ok " + line;
   if (word == "sleep" || word == "wake") {
     emit(system_bus, nullptr, "/org/freedesktop/login1", manager, "PrepareForSleep", g_variant_new("(b)", word == "sleep"));
+    if (word == "sleep") {
+      g_dbus_connection_flush_sync(system_bus, nullptr, nullptr);
+      const gint64 deadline = g_get_monotonic_time() + 5 * G_TIME_SPAN_SECOND;
+      while (held_delay_locks() > 0 && g_get_monotonic_time() < deadline) {
+        g_main_context_iteration(nullptr, FALSE);
+        g_usleep(10000);
+      }
+      if (held_delay_locks() > 0) answer += " (delay lock held)";
+    }
+  } else if (word == "inhibitors") {
+    answer += " " + std::to_string(held_delay_locks());
   } else if (word == "lock" || word == "unlock") {
     emit(system_bus, nullptr, session_path, session, word == "lock" ? "Lock" : "Unlock", nullptr);
   } else if (word == "hint") {
@@ -169,7 +222,7 @@ void run(const std::string& line) {
   }
   g_dbus_connection_flush_sync(system_bus, nullptr, nullptr);
   g_dbus_connection_flush_sync(session_bus, nullptr, nullptr);
-  std::printf("ok %s\n", line.c_str());
+  std::printf("%s\n", answer.c_str());
   std::fflush(stdout);
 }
 
