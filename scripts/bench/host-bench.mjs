@@ -212,8 +212,10 @@ async function measure(scenario) {
   const watcher = spawn(
     firstFrame,
     ['--', 'perf', 'stat', '-e', 'task-clock', '-I', '1000', '-x', ',', '-o', perfFile, '--', ...scenario.command],
-    { env, stdio: ['ignore', 'pipe', 'ignore'] },
+    { env, stdio: ['ignore', 'pipe', 'pipe'] },
   );
+  let errors = '';
+  watcher.stderr.on('data', (chunk) => (errors = (errors + chunk).slice(-2000)));
   const ended = new Promise((resolve) => watcher.once('exit', resolve));
   let out = '';
   watcher.stdout.on('data', (chunk) => (out += chunk));
@@ -227,7 +229,15 @@ async function measure(scenario) {
     const tree = processTree(watcher.pid);
     const perf = tree.find((pid) => parentOf(pid) === watcher.pid);
     const program = tree.find((pid) => perf !== undefined && parentOf(pid) === perf);
-    if (program === undefined) throw new Error(`${scenario.name}: the program did not start`);
+    if (program === undefined) {
+      for (const pid of processTree(watcher.pid).reverse()) {
+        try {
+          process.kill(pid, 'SIGKILL');
+        } catch {}
+      }
+      await ended;
+      throw new Error(`the program did not start or ended at once (exit ${watcher.exitCode}): ${errors.trim().split('\n').slice(-3).join(' | ')}`);
+    }
     // A user in a phase has pressed something (Start, at least), which wakes the page's audio
     // once; a press on an empty corner of the page stands for it. The start figures of the
     // scenarios without a press are the ones compared.
@@ -297,7 +307,14 @@ console.log(`load average at the start: ${load()}`);
 const results = new Map(scenarios.map((s) => [s.name, []]));
 for (let run = 0; run < runs; run++) {
   for (const scenario of scenarios) {
-    const figures = await measure(scenario);
+    let figures;
+    try {
+      figures = await measure(scenario);
+    } catch (error) {
+      // One failed start is reported and left out; the others still make the figures.
+      console.log(`  run ${run + 1} ${scenario.name.padEnd(43)} FAILED: ${error.message}`);
+      continue;
+    }
     results.get(scenario.name).push(figures);
     console.log(
       `  run ${run + 1} ${scenario.name.padEnd(43)} first frame ${String(figures.firstFrameMs).padStart(5)} ms` +
