@@ -106,6 +106,7 @@ void data_folder_status(const json&, HostServices& services, Reply reply) {
   reply(Answer::value(problem ? json{{"path", problem->first}, {"reason", problem->second}} : json(nullptr)));
 }
 
+void busy_state(const json&, HostServices& services, Reply reply) { reply(Answer::value(services.busy_state())); }
 
 std::filesystem::path autostart_entry() {
   return autostart_entry_path(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
@@ -129,7 +130,7 @@ void set_autostart_state(const json& args, HostServices&, Reply reply) {
   reply(Answer::value(autostart_enabled(autostart_entry())));
 }
 
-constexpr std::array<CommandSpec, 12> commands{{
+constexpr std::array<CommandSpec, 13> commands{{
     {"show_notification", CommandThread::main, show_notification},
     {"close_notification", CommandThread::main, close_notification},
     {"notification_permission", CommandThread::worker, notification_permission},
@@ -142,11 +143,12 @@ constexpr std::array<CommandSpec, 12> commands{{
     {"plugin:updater|download_and_install", CommandThread::worker, updater_download_and_install},
     {"autostart_enabled", CommandThread::main, autostart_state},
     {"set_autostart", CommandThread::main, set_autostart_state},
+    {"busy_state", CommandThread::main, busy_state},
 }};
 
 constexpr std::array<std::string_view, 2> settings_pages{"ms-settings:", "x-apple.systempreferences:"};
 
-constexpr std::array<PermissionRule, 12> permissions{{
+constexpr std::array<PermissionRule, 13> permissions{{
     {"show_notification", {}},
     {"close_notification", {}},
     {"notification_permission", {}},
@@ -159,6 +161,7 @@ constexpr std::array<PermissionRule, 12> permissions{{
     {"plugin:updater|download_and_install", {}},
     {"autostart_enabled", {}},
     {"set_autostart", {}},
+    {"busy_state", {}},
 }};
 
 // Whether the window may make this call; the error text when not.

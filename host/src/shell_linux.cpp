@@ -13,12 +13,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "bridge_protocol.hpp"
 #include "bridge_script.hpp"
+#include "busy_monitor.hpp"
 #include "commands.hpp"
 #include "embedded_files.hpp"
 #include "gobject_ptr.hpp"
@@ -270,6 +272,7 @@ struct Shell {
   Bridge bridge;
   // Host sources (away, busy, tray) send their events here once the window exists.
   WebViewEvents events{bridge};
+  std::unique_ptr<BusyMonitor> busy;
   ReloadBudget reloads{3, std::chrono::seconds(60)};
   bool restart = false;
   bool failed = false;
@@ -408,6 +411,8 @@ void build_window(Shell& shell) {
       },
       icon_png);
   if (data_problem) shell.bridge.services->set_data_folder_problem(data_dir.string(), *data_problem);
+  shell.busy = std::make_unique<BusyMonitor>(shell.events);
+  shell.bridge.services->set_busy_monitor(shell.busy.get());
   shell.bridge.token = make_bridge_token();
   WebKitUserContentManager* content = webkit_user_content_manager_new();
   WebKitUserScript* script =
