@@ -20,6 +20,8 @@ export interface Settings {
   autoWork: boolean;
   signalRepeat: SignalRepeat;
   theme: Theme;
+  /** A break that comes due during a call, a full-screen window or Do Not Disturb waits until it ends. */
+  holdBreaks: boolean;
 }
 
 export const DEFAULT_SETTINGS: Readonly<Settings> = Object.freeze({
@@ -30,6 +32,7 @@ export const DEFAULT_SETTINGS: Readonly<Settings> = Object.freeze({
   autoWork: false,
   signalRepeat: 1,
   theme: 'auto',
+  holdBreaks: true,
 });
 
 export type MinuteField = 'workMinutes' | 'exerciseMinutes';
@@ -83,6 +86,7 @@ export function loadSettings(store: LocalStore): Settings {
     autoWork: typeof stored.autoWork === 'boolean' ? stored.autoWork : DEFAULT_SETTINGS.autoWork,
     signalRepeat: oneOf(SIGNAL_REPEATS, stored.signalRepeat, DEFAULT_SETTINGS.signalRepeat),
     theme: oneOf(THEMES, stored.theme, DEFAULT_SETTINGS.theme),
+    holdBreaks: typeof stored.holdBreaks === 'boolean' ? stored.holdBreaks : DEFAULT_SETTINGS.holdBreaks,
   };
 }
 

@@ -315,3 +315,98 @@ describe('restore and visibility', () => {
     expect(h.cycle.state.permission).toBe('granted');
   });
 });
+
+describe('a break held while the user is busy', () => {
+  const DUE = { [STORE_KEYS.timer]: { phase: 'working', endsAt: MORNING + MINUTE, durationMs: 30 * MINUTE } };
+  const ANNOUNCED = ['play break 1', 'notify Move! / Next: exercises.neck_rolls.name'];
+
+  it('stays silent through the call, names each reason, and is announced a minute after the last one ends', () => {
+    const h = setup(DUE);
+    h.cycle.busyStarted('call');
+    h.clock.advance(MINUTE);
+    expect(h.cycle.state).toMatchObject({ phase: 'alert', held: 'call' });
+    expect(h.calls).toEqual([]);
+    // The call ends and a presentation starts within the minute: still held, for the new reason.
+    h.clock.advance(10 * MINUTE);
+    h.cycle.busyEnded();
+    expect(h.cycle.state.held).toBe('call');
+    h.clock.advance(30000);
+    h.cycle.busyStarted('fullscreen');
+    h.clock.advance(5 * MINUTE);
+    expect(h.cycle.state.held).toBe('fullscreen');
+    h.cycle.busyEnded();
+    h.clock.advance(MINUTE - 1);
+    expect(h.calls).toEqual([]);
+    h.clock.advance(1);
+    expect(h.calls).toEqual(ANNOUNCED);
+    expect(h.cycle.state).toMatchObject({ phase: 'alert', held: null });
+    expect(h.stored('lb.breakHold')).toEqual({});
+  });
+
+  it('is announced without the tone once held for 30 minutes', () => {
+    const h = setup(DUE);
+    h.cycle.busyStarted('dnd');
+    h.clock.advance(MINUTE);
+    h.clock.advance(30 * MINUTE - 1);
+    expect(h.calls).toEqual([]);
+    h.clock.advance(1);
+    expect(h.calls).toEqual([ANNOUNCED[1]]);
+    expect(h.cycle.state.held).toBeNull();
+  });
+
+  it('is not held with the setting off, and turning it off releases a held break at once', () => {
+    const off = setup({ ...DUE, [STORE_KEYS.settings]: { holdBreaks: false } });
+    off.cycle.busyStarted('call');
+    off.clock.advance(MINUTE);
+    expect(off.calls).toEqual(ANNOUNCED);
+
+    const h = setup(DUE);
+    h.cycle.busyStarted('call');
+    h.clock.advance(MINUTE);
+    h.cycle.changeSetting('holdBreaks', false);
+    expect(h.calls).toEqual(ANNOUNCED);
+    expect(h.cycle.state.held).toBeNull();
+  });
+
+  it('ends with the break: GO or a snooze while held leaves nothing to announce later', () => {
+    const h = setup(DUE);
+    h.cycle.busyStarted('call');
+    h.clock.advance(MINUTE);
+    h.cycle.go();
+    h.cycle.busyEnded();
+    h.clock.advance(MINUTE + 30000);
+    expect(h.calls.filter((call) => call.startsWith('play break') || call.startsWith('notify'))).toEqual([]);
+    expect(h.cycle.state.held).toBeNull();
+    // Busy during the exercises changes nothing.
+    h.cycle.busyStarted('call');
+    expect(h.cycle.state.phase).toBe('exercising');
+  });
+
+  it('survives a restart of the page: still held, then released by the desktop or the limit', () => {
+    const storage = new MemoryStorage();
+    const first = setup({}, MORNING, storage);
+    first.cycle.start();
+    first.cycle.busyStarted('call');
+    first.clock.advance(30 * MINUTE);
+    expect(first.cycle.state.held).toBe('call');
+    first.cycle.dispose();
+
+    // Back two minutes later; the host then reports the call over.
+    const second = setup({}, MORNING + 32 * MINUTE, storage);
+    expect(second.cycle.state).toMatchObject({ phase: 'alert', held: 'call' });
+    second.cycle.busyEnded();
+    second.clock.advance(MINUTE);
+    expect(second.calls).toEqual(ANNOUNCED);
+    second.cycle.dispose();
+
+    // A page that never hears from the desktop again still announces at the limit.
+    const storage2 = new MemoryStorage({
+      [STORE_KEYS.timer]: JSON.stringify({ phase: 'alert', endsAt: null, durationMs: 0 }),
+      'lb.breakHold': JSON.stringify({ since: MORNING, reason: 'fullscreen' }),
+    });
+    const third = setup({}, MORNING + 29 * MINUTE, storage2);
+    expect(third.cycle.state.held).toBe('fullscreen');
+    third.clock.advance(MINUTE);
+    expect(third.calls).toEqual([ANNOUNCED[1]]);
+  });
+});

@@ -38,6 +38,16 @@ import {
   type TextLookup,
 } from '../library/exercise-sets';
 import type { UserExercise } from '../library/user-exercises';
+import {
+  holdAfterBusyChange,
+  holdAtBreak,
+  holdReleaseAt,
+  holdWakeAt,
+  loadHold,
+  saveHold,
+  type BreakHold,
+  type BusyReason,
+} from './break-hold';
 
 /** How often the day watch reads the clock while nothing else happens. */
 export const DAY_WATCH_MS = 60000;
@@ -93,9 +103,12 @@ export interface CycleSnapshot {
   /** The entry after it in the set. */
   readonly next: PlannedExercise | undefined;
   readonly permission: CyclePermission;
-  /** Set by the features that watch the user (time away) and the desktop (busy); no rule reads them yet. */
+  /** Set by the feature that watches the user (time away); no rule reads it yet. */
   readonly away: boolean;
+  /** The desktop reports a call, a full-screen window or Do Not Disturb. */
   readonly busy: boolean;
+  /** Why the due break is held back instead of announced; null when it is not. */
+  readonly held: BusyReason | null;
 }
 
 /** From the call to move until the last step ends: the exercise shown must not change under the user. */
@@ -116,7 +129,9 @@ export class BreakCycle {
   private day: DayKey;
   private permission: CyclePermission;
   private away = false;
-  private busy = false;
+  private busy: BusyReason | null = null;
+  private hold: BreakHold | null = null;
+  private cancelHoldWake: Cancel | undefined;
   /** The phase and step the snapshot last showed: a change between them is a transition. */
   private phase: Phase;
   private step: number;
@@ -164,6 +179,8 @@ export class BreakCycle {
     this.timer.start();
     this.phase = this.timer.view.phase;
     this.step = this.timer.view.step;
+    // A break held when the page last ran is still held, until the desktop says the user is free.
+    this.setHold(this.phase === 'alert' ? loadHold(store, clock.now()) : null);
     this.snapshot = this.derive();
 
     this.cancels.push(
@@ -184,6 +201,7 @@ export class BreakCycle {
     if (this.disposed) return;
     this.disposed = true;
     this.timer.dispose();
+    this.cancelHoldWake?.();
     for (const cancel of this.cancels) cancel();
     this.cancels = [];
     this.listeners = [];
@@ -247,6 +265,7 @@ export class BreakCycle {
     saveSettings(this.services.store, this.settings);
     if (field === 'group') this.resolvePlan();
     this.timer.setInputs(this.timerLengths());
+    if (field === 'holdBreaks' && !value && this.hold) this.releaseHold('announce');
     this.publish();
   }
 
@@ -307,12 +326,14 @@ export class BreakCycle {
   /** The page was shown or hidden; the machine may have slept, or the clock moved, meanwhile. */
   visibilityChanged(visible: boolean): void {
     this.timer.setVisible(visible);
+    this.checkHold();
     if (this.turnDay()) this.publish();
   }
 
   /** The window got the focus: the same readings as when it is shown again. */
   focused(): void {
     this.timer.check();
+    this.checkHold();
     if (this.turnDay()) this.publish();
   }
 
@@ -324,19 +345,26 @@ export class BreakCycle {
     this.setFlags({ away: false });
   }
 
-  busyStarted(): void {
-    this.setFlags({ busy: true });
+  /** The desktop reports the user busy (or busy for another reason than before). */
+  busyStarted(reason: BusyReason): void {
+    this.busyChanged(reason);
   }
 
   busyEnded(): void {
-    this.setFlags({ busy: false });
+    this.busyChanged(null);
   }
 
   // The rules.
 
+  /** The break came due: announced now, or held while the user is busy. */
   private announceBreak(): void {
+    this.setHold(holdAtBreak(this.settings.holdBreaks, this.busy, this.services.clock.now()));
+    if (!this.hold) this.callToBreak(true);
+  }
+
+  private callToBreak(withTone: boolean): void {
     const { sounds, notifications, lookup } = this.services;
-    sounds.playSignal('break', this.settings.signalRepeat);
+    if (withTone) sounds.playSignal('break', this.settings.signalRepeat);
     notifications.showNotification(
       lookup('notify.breakTitle'),
       lookup('notify.breakBody', { name: this.snapshot.current?.name ?? '' }),
@@ -367,7 +395,10 @@ export class BreakCycle {
       // A day that turned during the break begins now that it is over.
       if (!inBreak(phase)) this.turnDay();
       if (before === 'alert' || before === 'back') this.services.sounds.stopSignal();
-      if (before === 'alert') this.services.notifications.closeNotification();
+      if (before === 'alert') {
+        this.setHold(null);
+        this.services.notifications.closeNotification();
+      }
       this.publish();
     } else if (step !== this.step || this.stepLogged) {
       this.step = step;
@@ -391,10 +422,44 @@ export class BreakCycle {
     this.publish();
   }
 
-  private setFlags(flags: Partial<Pick<CycleSnapshot, 'away' | 'busy'>>): void {
+  private setFlags(flags: Partial<Pick<CycleSnapshot, 'away'>>): void {
     this.away = flags.away ?? this.away;
-    this.busy = flags.busy ?? this.busy;
     this.publish();
+  }
+
+  private busyChanged(reason: BusyReason | null): void {
+    if (this.disposed || (reason === this.busy && !this.hold)) return;
+    this.busy = reason;
+    if (this.hold) this.setHold(holdAfterBusyChange(this.hold, reason, this.services.clock.now()));
+    this.publish();
+  }
+
+  /** Keeps the hold, stores it, and arms its one wake-up. */
+  private setHold(hold: BreakHold | null): void {
+    this.hold = hold;
+    saveHold(this.services.store, hold);
+    this.cancelHoldWake?.();
+    this.cancelHoldWake = undefined;
+    if (!hold || this.disposed) return;
+    const wait = Math.max(0, holdWakeAt(hold) - this.services.clock.now());
+    this.cancelHoldWake = this.services.scheduler.after(wait, () => this.checkHold());
+  }
+
+  /** Ends the hold when its time has come (its wake-up, or a reading after sleep); else waits on. */
+  private checkHold(): void {
+    if (!this.hold) return;
+    const release = holdReleaseAt(this.hold, this.services.clock.now());
+    if (release) {
+      this.releaseHold(release);
+      this.publish();
+    } else {
+      this.setHold(this.hold);
+    }
+  }
+
+  private releaseHold(release: 'announce' | 'silent'): void {
+    this.setHold(null);
+    this.callToBreak(release === 'announce');
   }
 
   private seriesState() {
@@ -446,7 +511,8 @@ export class BreakCycle {
       next,
       permission: this.permission,
       away: this.away,
-      busy: this.busy,
+      busy: this.busy !== null,
+      held: this.hold?.reason ?? null,
     };
   }
 
