@@ -21,6 +21,7 @@ import { NotifyBanner } from '../system/notify-banner';
 import { UpdateBanner } from '../system/update-banner';
 import { checkForUpdate } from '../system/update-checker';
 import type { SoundSignals } from '../system/sound-signals';
+import { watchBusy } from '../system/busy-watch';
 import { SettingsPanel } from '../view/settings-panel';
 import { ThemeSwitch } from '../view/theme-switch';
 import { BlockCard, ExerciseCard } from './exercise-cards';
@@ -78,7 +79,7 @@ export function MainScreen({ services }: { services: ScreenServices }) {
   );
   useLayoutEffect(() => () => cycle.dispose(), [cycle]);
   const snapshot = useCycle(cycle);
-  const { settings, phase, step, entries, perBreak, list, current, customSets, permission } = snapshot;
+  const { settings, phase, step, entries, perBreak, list, current, customSets, permission, held } = snapshot;
 
   // View state: which dialog is open.
   const [restartConfirmOpen, setRestartConfirmOpen] = useState(false);
@@ -101,17 +102,19 @@ export function MainScreen({ services }: { services: ScreenServices }) {
   // A new day's list has nothing to restart yet.
   useLayoutEffect(() => setRestartConfirmOpen(false), [snapshot.day]);
 
-  // The title calls the user while the break waits, in the current language.
+  // The title calls the user while the break waits, in the current language; a held break does not call yet.
   const savedTitle = useRef<string | null>(null);
   useLayoutEffect(() => {
-    if (phase === 'alert') {
+    if (phase === 'alert' && !held) {
       savedTitle.current ??= document.title;
       document.title = `⏰ ${t('notify.breakTitle')}`;
     } else if (savedTitle.current !== null) {
       document.title = savedTitle.current;
       savedTitle.current = null;
     }
-  }, [phase, language]);
+  }, [phase, held, language]);
+
+  useEffect(() => (services.hostKind === 'desktop' ? watchBusy(cycle) : undefined), [cycle]);
 
   useEffect(() => {
     const onVisibility = () => cycle.visibilityChanged(document.visibilityState !== 'hidden');
@@ -232,6 +235,7 @@ export function MainScreen({ services }: { services: ScreenServices }) {
             onChange={setField}
             onFigure={(value) => setField('figure', value)}
             onAutoWork={(on) => setField('autoWork', on)}
+            onHoldBreaks={(on) => setField('holdBreaks', on)}
             onSignalRepeat={(times) => setField('signalRepeat', times)}
             onTestNotify={permission === 'granted' ? () => cycle.testNotification() : undefined}
             localizer={localizer}
@@ -241,6 +245,7 @@ export function MainScreen({ services }: { services: ScreenServices }) {
           <LiveDial
             cycle={cycle}
             phase={phase}
+            held={held}
             step={step}
             perBreak={perBreak}
             localizer={localizer}

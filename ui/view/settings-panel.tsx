@@ -14,6 +14,7 @@ import { notificationSettingsLink, openSettingsLink, type SettingsLink } from '.
 import { soundSignals, type SoundSignals } from '../system/sound-signals';
 import { hostStartAtLogin, type StartAtLogin } from '../system/start-at-login';
 import { MinuteStepper } from './minute-stepper';
+import { HoldBreaksSetting } from './hold-breaks-setting';
 import { StartAtLoginSetting } from './start-at-login-setting';
 import './settings-panel.css';
 
@@ -25,6 +26,8 @@ export interface SettingsPanelProps {
   readonly onChange: (field: MinuteField, value: number) => void;
   readonly onFigure: (figure: Figure) => void;
   readonly onAutoWork: (on: boolean) => void;
+  /** Holding breaks during calls; shown only in the desktop host, which can tell when the user is busy. */
+  readonly onHoldBreaks?: (on: boolean) => void;
   readonly onSignalRepeat: (times: SignalRepeat) => void;
   /** Given only while notifications are allowed; without it there is no test block. */
   readonly onTestNotify?: (() => void) | undefined;
@@ -68,6 +71,7 @@ export function SettingsPanel({
   onChange,
   onFigure,
   onAutoWork,
+  onHoldBreaks,
   onSignalRepeat,
   onTestNotify,
   localizer,
@@ -189,6 +193,9 @@ export function SettingsPanel({
             />
           </label>
           {startAtLogin && <StartAtLoginSetting control={startAtLogin} localizer={localizer} />}
+          {onHoldBreaks && hostKind === 'desktop' && (
+            <HoldBreaksSetting on={settings.holdBreaks} onChange={onHoldBreaks} localizer={localizer} />
+          )}
           <div class="setting setting-stack">
             <span id={ids.repeat}>{t('settings.signalRepeat')}</span>
             <div class="segmented segmented-fill" role="radiogroup" aria-labelledby={ids.repeat}>
