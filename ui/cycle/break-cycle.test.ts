@@ -4,7 +4,7 @@ import { LocalStore, MemoryStorage, STORE_KEYS } from '../core/local-store';
 import { ManualClock } from '../core/manual-clock';
 import type { CustomSet } from '../library/exercise-sets';
 import { UserExerciseStore } from '../library/user-exercise-store';
-import { BreakCycle, DAY_WATCH_MS, type CyclePermission } from './break-cycle';
+import { BreakCycle, BUSY_REPORT_WAIT_MS, DAY_WATCH_MS, type CyclePermission } from './break-cycle';
 
 // Monday 15 June 2026, 10:00 in the test zone.
 const MORNING = new Date(2026, 5, 15, 10, 0).getTime();
@@ -26,7 +26,7 @@ afterEach(() => {
 });
 
 /** A cycle over a memory store, with every sound and notification written into `calls`. */
-function setup(seed: Record<string, unknown> = {}, now = MORNING, storage?: MemoryStorage) {
+function setup(seed: Record<string, unknown> = {}, now = MORNING, storage?: MemoryStorage, busyReports = false) {
   const backend =
     storage ??
     new MemoryStorage(Object.fromEntries(Object.entries(seed).map(([key, value]) => [key, JSON.stringify(value)])));
@@ -39,6 +39,7 @@ function setup(seed: Record<string, unknown> = {}, now = MORNING, storage?: Memo
     store,
     clock,
     scheduler: clock,
+    busyReports,
     lookup,
     userExercises: new UserExerciseStore(store),
     sounds: {
@@ -408,5 +409,21 @@ describe('a break held while the user is busy', () => {
     expect(third.cycle.state.held).toBe('fullscreen');
     third.clock.advance(MINUTE);
     expect(third.calls).toEqual([ANNOUNCED[1]]);
+  });
+
+  it('overdue at start, waits for the desktop to say whether a call runs, and at most a few seconds', () => {
+    const OVERDUE = { [STORE_KEYS.timer]: { phase: 'working', endsAt: MORNING - MINUTE, durationMs: 30 * MINUTE } };
+    const inCall = setup(OVERDUE, MORNING, undefined, true);
+    inCall.clock.advance(0);
+    expect(inCall.cycle.state).toMatchObject({ phase: 'alert', held: null });
+    inCall.cycle.busyStarted('call');
+    expect(inCall.cycle.state.held).toBe('call');
+    expect(inCall.calls).toEqual([]);
+
+    const silentHost = setup(OVERDUE, MORNING, undefined, true);
+    silentHost.clock.advance(BUSY_REPORT_WAIT_MS - 1);
+    expect(silentHost.calls).toEqual([]);
+    silentHost.clock.advance(1);
+    expect(silentHost.calls).toEqual(ANNOUNCED);
   });
 });

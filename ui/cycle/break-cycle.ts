@@ -52,6 +52,9 @@ import {
 /** How often the day watch reads the clock while nothing else happens. */
 export const DAY_WATCH_MS = 60000;
 
+/** How long a break that came due before the desktop's first busy report waits for it. */
+export const BUSY_REPORT_WAIT_MS = 5000;
+
 export type CyclePermission = 'granted' | 'denied' | 'default' | 'unsupported';
 
 /** The tones, as the page's sound signals play them. */
@@ -81,6 +84,8 @@ export interface CycleServices {
   notifications: CycleNotifications;
   /** How long a test notification waits before it shows (0: at once). */
   testNotificationDelayMs?: number;
+  /** The desktop reports whether the user is busy (busyStarted/busyEnded); a break waits for its first report. */
+  busyReports?: boolean;
 }
 
 /** What the screen draws from, apart from the countdown. Replaced, never changed, on each change. */
@@ -129,7 +134,10 @@ export class BreakCycle {
   private day: DayKey;
   private permission: CyclePermission;
   private away = false;
-  private busy: BusyReason | null = null;
+  /** Undefined until the desktop's first report, where it reports at all. */
+  private busy: BusyReason | null | undefined;
+  /** When a break came due that waits for that first report. */
+  private dueBeforeReport: number | null = null;
   private hold: BreakHold | null = null;
   private cancelHoldWake: Cancel | undefined;
   /** The phase and step the snapshot last showed: a change between them is a transition. */
@@ -151,6 +159,7 @@ export class BreakCycle {
   constructor(services: CycleServices) {
     this.services = services;
     const { store, clock } = services;
+    this.busy = services.busyReports ? undefined : null;
     this.settings = loadSettings(store);
     // Written back at once, so a repaired value replaces a broken one.
     saveSettings(store, this.settings);
@@ -358,7 +367,14 @@ export class BreakCycle {
 
   /** The break came due: announced now, or held while the user is busy. */
   private announceBreak(): void {
-    this.setHold(holdAtBreak(this.settings.holdBreaks, this.busy, this.services.clock.now()));
+    const { clock, scheduler } = this.services;
+    if (this.busy === undefined && this.settings.holdBreaks) {
+      // Just started, with the break overdue: the desktop says in a moment whether a call runs.
+      this.dueBeforeReport = clock.now();
+      this.cancels.push(scheduler.after(BUSY_REPORT_WAIT_MS, () => this.busyChanged(this.busy ?? null)));
+      return;
+    }
+    this.setHold(holdAtBreak(this.settings.holdBreaks, this.busy ?? null, clock.now()));
     if (!this.hold) this.callToBreak(true);
   }
 
@@ -428,9 +444,17 @@ export class BreakCycle {
   }
 
   private busyChanged(reason: BusyReason | null): void {
-    if (this.disposed || (reason === this.busy && !this.hold)) return;
+    if (this.disposed || (reason === this.busy && !this.hold && this.dueBeforeReport === null)) return;
     this.busy = reason;
-    if (this.hold) this.setHold(holdAfterBusyChange(this.hold, reason, this.services.clock.now()));
+    const due = this.dueBeforeReport;
+    this.dueBeforeReport = null;
+    // Only a break still waiting for its call (not one the user already answered) is decided now.
+    if (due !== null && this.timer.view.phase === 'alert') {
+      this.setHold(holdAtBreak(this.settings.holdBreaks, reason, due));
+      if (!this.hold) this.callToBreak(true);
+    } else if (this.hold) {
+      this.setHold(holdAfterBusyChange(this.hold, reason, this.services.clock.now()));
+    }
     this.publish();
   }
 

@@ -74,6 +74,7 @@ export function MainScreen({ services }: { services: ScreenServices }) {
         sounds: services.sounds,
         notifications: services.notifications,
         testNotificationDelayMs: services.hostKind === 'desktop' ? TEST_NOTIFICATION_DELAY_MS : 0,
+        busyReports: services.hostKind === 'desktop',
       }),
     [],
   );
