@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <memory>
 
 #include "host_events.hpp"
@@ -25,6 +26,10 @@ class BusyMonitor {
   BusyMonitor& operator=(const BusyMonitor&) = delete;
 
   nlohmann::json state() const;
+  // Calls `done` with state() once every watch has had its first look (the sound server listed
+  // its streams, the notification server answered), or after a few seconds of waiting for that:
+  // a page that starts during a call must not be told "free" before the call was seen.
+  void when_ready(std::function<void(nlohmann::json)> done);
 
   struct Impl;
 

@@ -18,6 +18,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "busy_state.hpp"
@@ -32,6 +33,8 @@ constexpr int property_timeout_ms = 2000;
 // After the sound server went away: how long before looking for a new one. The new context
 // then waits for a server without polling.
 constexpr guint sound_server_retry_s = 5;
+// The longest a first busy_state answer waits for the watches' first look.
+constexpr guint first_look_limit_ms = 3000;
 
 // The parent of `pid` as /proc tells it, or 0.
 long parent_of(long pid) {
@@ -67,6 +70,41 @@ struct BusyMonitor::Impl {
     events.emit("busy", sent);
   }
 
+  // The first look of each watch; busy_state answers wait for both (or for the limit).
+  bool sound_settled = false;
+  bool dnd_settled = false;
+  guint first_look_limit = 0;
+  std::vector<std::function<void(nlohmann::json)>> waiting;
+
+  bool ready() const { return sound_settled && dnd_settled; }
+
+  void settle(bool& which) {
+    which = true;
+    if (ready()) answer_waiting();
+  }
+
+  void answer_waiting() {
+    if (first_look_limit) g_source_remove(first_look_limit);
+    first_look_limit = 0;
+    for (auto& done : std::exchange(waiting, {})) done(sent);
+  }
+
+  void when_ready(std::function<void(nlohmann::json)> done) {
+    if (ready()) return done(sent);
+    waiting.push_back(std::move(done));
+    if (!first_look_limit) {
+      first_look_limit = g_timeout_add(
+          first_look_limit_ms,
+          [](gpointer self) -> gboolean {
+            auto* impl = static_cast<Impl*>(self);
+            impl->first_look_limit = 0;
+            impl->answer_waiting();
+            return G_SOURCE_REMOVE;
+          },
+          this);
+    }
+  }
+
   // --- Calls: capture streams of the sound server -------------------------------------------
   pa_glib_mainloop* sound_loop = nullptr;
   pa_context* sound = nullptr;
@@ -83,14 +121,16 @@ struct BusyMonitor::Impl {
     pa_proplist_sets(props, PA_PROP_APPLICATION_ID, LIMBERLY_APP_ID);
     sound = pa_context_new_with_proplist(pa_glib_mainloop_get_api(sound_loop), "Limberly", props);
     pa_proplist_free(props);
-    if (!sound) return;
+    if (!sound) return settle(sound_settled);
     pa_context_set_state_callback(sound, [](pa_context* c, void* self) { static_cast<Impl*>(self)->sound_state(c); },
                                   this);
-    // Never starts a sound server of its own; waits for one to appear instead of failing.
-    if (pa_context_connect(sound, nullptr, static_cast<pa_context_flags_t>(PA_CONTEXT_NOAUTOSPAWN | PA_CONTEXT_NOFAIL),
-                           nullptr) < 0) {
+    // Never starts a sound server of its own. The first attempt fails at once when there is
+    // none (so the first look is over); later ones wait for a server to appear.
+    const auto flags = static_cast<pa_context_flags_t>(PA_CONTEXT_NOAUTOSPAWN | (sound_settled ? PA_CONTEXT_NOFAIL : 0));
+    if (pa_context_connect(sound, nullptr, flags, nullptr) < 0) {
       std::fprintf(stderr, "limberly: no sound server to watch for calls: %s\n", pa_strerror(pa_context_errno(sound)));
       drop_sound();
+      settle(sound_settled);
     }
   }
 
@@ -118,9 +158,11 @@ struct BusyMonitor::Impl {
       case PA_CONTEXT_FAILED:
       case PA_CONTEXT_TERMINATED:
         // The server went away (or restarts): no call can be seen until a new one is there.
+        if (!sound_settled) std::fprintf(stderr, "limberly: no sound server yet; calls are seen once one runs\n");
         drop_sound();
         signals.call = false;
         update();
+        settle(sound_settled);
         if (!sound_retry) {
           sound_retry = g_timeout_add_seconds(
               sound_server_retry_s,
@@ -194,6 +236,7 @@ struct BusyMonitor::Impl {
       signals.call = microphone_in_use(streams, monitor_sources, own);
       update();
     }
+    if (!sound_settled) settle(sound_settled);
     if (list_again) list();
   }
 
@@ -315,9 +358,11 @@ struct BusyMonitor::Impl {
             ++impl->server_generation;
             impl->signals.notifications_inhibited = false;
             impl->update();
+            if (!impl->dnd_settled) impl->settle(impl->dnd_settled);
           },
           this, nullptr);
     }
+    if (!bus) settle(dnd_settled);
     GSettingsSchemaSource* source = g_settings_schema_source_get_default();
     GSettingsSchema* schema = source ? g_settings_schema_source_lookup(source, "org.gnome.desktop.notifications", TRUE) : nullptr;
     if (schema && g_settings_schema_has_key(schema, "show-banners")) {
@@ -351,6 +396,7 @@ struct BusyMonitor::Impl {
           const bool gone = error && g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
           if (error) g_error_free(error);
           if (gone) return;
+          Impl* impl = read->impl;
           // Most servers have no such property: an error means not inhibited.
           bool inhibited = false;
           if (reply) {
@@ -360,9 +406,11 @@ struct BusyMonitor::Impl {
             g_variant_unref(value);
             g_variant_unref(reply);
           }
-          if (read->generation != read->impl->server_generation) return;
-          read->impl->signals.notifications_inhibited = inhibited;
-          read->impl->update();
+          if (read->generation == impl->server_generation) {
+            impl->signals.notifications_inhibited = inhibited;
+            impl->update();
+          }
+          if (!impl->dnd_settled) impl->settle(impl->dnd_settled);
         },
         new Read{this, server_generation});
   }
@@ -393,6 +441,7 @@ struct BusyMonitor::Impl {
 };
 
 BusyMonitor::Impl::~Impl() {
+  if (first_look_limit) g_source_remove(first_look_limit);
   g_cancellable_cancel(cancel);
   g_object_unref(cancel);
   if (sound_retry) g_source_remove(sound_retry);
@@ -427,5 +476,7 @@ BusyMonitor::BusyMonitor(EventSink& events) : impl_(std::make_unique<Impl>(event
 BusyMonitor::~BusyMonitor() = default;
 
 nlohmann::json BusyMonitor::state() const { return impl_->sent; }
+
+void BusyMonitor::when_ready(std::function<void(nlohmann::json)> done) { impl_->when_ready(std::move(done)); }
 
 }  // namespace limberly

@@ -106,7 +106,9 @@ void data_folder_status(const json&, HostServices& services, Reply reply) {
   reply(Answer::value(problem ? json{{"path", problem->first}, {"reason", problem->second}} : json(nullptr)));
 }
 
-void busy_state(const json&, HostServices& services, Reply reply) { reply(Answer::value(services.busy_state())); }
+void busy_state(const json&, HostServices& services, Reply reply) {
+  services.busy_state([reply = std::move(reply)](json state) { reply(Answer::value(std::move(state))); });
+}
 
 std::filesystem::path autostart_entry() {
   return autostart_entry_path(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));

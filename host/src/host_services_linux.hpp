@@ -38,9 +38,12 @@ class LinuxHostServices final : public HostServices {
   void check_update(Reply reply) override;
   void install_update(std::int64_t rid, Reply reply) override;
   std::optional<std::pair<std::string, std::string>> data_folder_problem() override { return data_folder_problem_; }
-  nlohmann::json busy_state() override { return busy_ ? busy_->state() : HostServices::busy_state(); }
+  void busy_state(std::function<void(nlohmann::json)> done) override {
+    if (busy_) return busy_->when_ready(std::move(done));
+    HostServices::busy_state(std::move(done));
+  }
   // The watch the busy_state command reads; it outlives these services.
-  void set_busy_monitor(const BusyMonitor* monitor) { busy_ = monitor; }
+  void set_busy_monitor(BusyMonitor* monitor) { busy_ = monitor; }
   // The file a restart should start: what an install's `current` points at now (the new
   // version after an update), or empty outside an install tree.
   std::string restart_executable() const;
@@ -74,7 +77,7 @@ class LinuxHostServices final : public HostServices {
   std::uint32_t shown_id_ = 0;
   bool restarting_ = false;
   std::optional<std::pair<std::string, std::string>> data_folder_problem_;
-  const BusyMonitor* busy_ = nullptr;
+  BusyMonitor* busy_ = nullptr;
   // Bumped whenever the server goes away, so late answers of a gone server change nothing.
   std::uint64_t server_generation_ = 0;
   // Found once at start: after an update `current` no longer points at the running version.
