@@ -2,7 +2,8 @@
 // window manager under Xvfb, it does the manager's part itself: it marks its own window
 // _NET_WM_STATE_FULLSCREEN and names it in the root window's _NET_ACTIVE_WINDOW. Each line on
 // stdin changes that: "windowed" and "fullscreen" set its state, "inactive" makes no window
-// active. Prints "ready" once the window is shown and active, and "ok" after each change.
+// active. Prints "ready" once the window is shown and active, and "ok" after each change; at the
+// end of its input it makes no window active again and exits.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -51,6 +52,9 @@ int main() {
     std::printf("ok\n");
     std::fflush(stdout);
   }
+  // Leaves the display as it found it for whatever runs next.
+  set_active(None);
+  XSync(display, False);
   XCloseDisplay(display);
   return 0;
 }
