@@ -6,16 +6,18 @@
 // timers run on monotonic time, so a focus event (the page's own reading after sleep) is what
 // makes it look at the moved clock.
 import { type ChildProcess, execFileSync, spawn } from 'node:child_process';
-import { existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { afterAll, afterEach, beforeEach, expect, it } from 'vitest';
 import { type RunningHost, startHost, waitForPage } from '../support/desktop-host';
 import { eventually, type PrivateBus, startPrivateBus } from '../support/fake-notifications';
-import { repoRoot } from '../support/ports';
+import { artifactsDir, repoRoot } from '../support/ports';
 import { startPulse, type TestPulse } from '../support/test-pulse';
 
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const LIBFAKETIME = '/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1';
 const fullscreenBinary = fileURLToPath(new URL('build/host/fake-fullscreen-window', repoRoot));
 const home = mkdtempSync(join(tmpdir(), 'limberly-busy-'));
@@ -155,3 +157,53 @@ it.skipIf(!existsSync(LIBFAKETIME) || !existsSync(fullscreenBinary))(
     expect(await heldText()).toBeNull();
   },
 );
+
+it.skipIf(!existsSync(LIBFAKETIME))('shows the held break and its switch in both themes, both languages, wide and narrow; both pass axe', async () => {
+  await pulse.startCall();
+  await startWithBreakDue();
+  const { session } = running!;
+  mkdirSync(fileURLToPath(artifactsDir('desktop')), { recursive: true });
+  const held = { en: "Break held: you're in a call", ru: 'Перерыв отложен: вы на звонке' };
+  for (const lang of ['en', 'ru'] as const) {
+    for (const theme of ['light', 'dark'] as const) {
+      await session.execute(
+        `const s = JSON.parse(localStorage.getItem('lb.settings') || '{}');
+         localStorage.setItem('lb.settings', JSON.stringify({ ...s, theme: arguments[0] }));
+         localStorage.setItem('limberly.language', arguments[1]);`,
+        [theme, lang],
+      );
+      await session.navigate('app://main/');
+      await waitForPage(session);
+      await eventually(async () => (await heldText()) === held[lang], `held, in ${lang}`);
+      for (const width of [1200, 420]) {
+        await session.setWindowRect({ width, height: 800 });
+        // The screenshot is taken of a page laid out for the new size, not one in the middle of it.
+        await eventually(() => page<boolean>(`return window.innerWidth === ${width}`), `the page is ${width} px wide`);
+        writeFileSync(
+          fileURLToPath(new URL(`busy-held-${lang}-${theme}-${width}.png`, artifactsDir('desktop'))),
+          await session.screenshot(),
+        );
+        await page(`document.querySelector('.timer-settings .icon-btn').click()`);
+        await eventually(() => page<boolean>(`return !!document.querySelector('.settings-popover [aria-describedby="setting-holdBreaks-hint"]')`), 'the switch');
+        await page(`document.querySelector('[aria-describedby="setting-holdBreaks-hint"]').scrollIntoView({ block: 'center' })`);
+        writeFileSync(
+          fileURLToPath(new URL(`busy-setting-${lang}-${theme}-${width}.png`, artifactsDir('desktop'))),
+          await session.screenshot(),
+        );
+        if (width === 1200) {
+          // Run as the body of the driver's function: the source's last line is a comment.
+          await page(`${axeSource}\n;window.axe = window.axe || axe;`);
+          const violations = await session.executeAsync<string[]>(
+            `const done = arguments[arguments.length - 1];
+             axe.run({ include: [['.settings-popover .setting-toggle'], ['#setting-holdBreaks-hint'], ['.ring']] }).then(
+               (r) => done(r.violations.flatMap((v) => v.nodes.map((n) => v.id + ' ' + n.target.join(' ') + ' ' + (n.any[0]?.message ?? '')))),
+               (e) => done(['axe failed: ' + e]));`,
+          );
+          // The muted text on white is the palette's own pair, as the browser tier's audit knows.
+          expect(violations.filter((v) => !/foreground color: #6f7c74, background color: #ffffff/.test(v))).toEqual([]);
+        }
+        await page(`document.querySelector('.timer-settings .icon-btn').click()`);
+      }
+    }
+  }
+});
