@@ -76,6 +76,22 @@ async function startWithBreakDue(): Promise<RunningHost> {
 }
 
 const page = <T>(script: string) => running!.session.execute<T>(script);
+/** Resolves once the page has drawn a frame since the last change. */
+const painted = () =>
+  running!.session.executeAsync(
+    `const done = arguments[arguments.length - 1]; requestAnimationFrame(() => requestAnimationFrame(() => done(true)));`,
+  );
+/**
+ * The window as the X server shows it. WebKit's own snapshot (the driver's screenshot) waits for
+ * a presentation update that a page with nothing moving sometimes never gets here; the held
+ * break deliberately has nothing moving.
+ */
+async function windowShot(file: string): Promise<void> {
+  await painted();
+  const { x, y, width, height } = await running!.session.windowRect();
+  const png = execFileSync('import', ['-window', 'root', '-crop', `${width}x${height}+${x}+${y}`, '+repage', 'png:-']);
+  writeFileSync(fileURLToPath(new URL(file, artifactsDir('desktop'))), png);
+}
 const heldText = () => page<string | null>(`return document.querySelector('.ring-held')?.textContent ?? null`);
 /** The stored hold: its reason, and whether the minute after the last reason runs. */
 const hold = () => page<{ reason?: string; freeSince?: number }>(`return JSON.parse(localStorage.getItem('lb.breakHold') || '{}')`);
@@ -179,17 +195,11 @@ it.skipIf(!existsSync(LIBFAKETIME))('shows the held break and its switch in both
         await session.setWindowRect({ width, height: 800 });
         // The screenshot is taken of a page laid out for the new size, not one in the middle of it.
         await eventually(() => page<boolean>(`return window.innerWidth === ${width}`), `the page is ${width} px wide`);
-        writeFileSync(
-          fileURLToPath(new URL(`busy-held-${lang}-${theme}-${width}.png`, artifactsDir('desktop'))),
-          await session.screenshot(),
-        );
+        await windowShot(`busy-held-${lang}-${theme}-${width}.png`);
         await page(`document.querySelector('.timer-settings .icon-btn').click()`);
         await eventually(() => page<boolean>(`return !!document.querySelector('.settings-popover [aria-describedby="setting-holdBreaks-hint"]')`), 'the switch');
         await page(`document.querySelector('[aria-describedby="setting-holdBreaks-hint"]').scrollIntoView({ block: 'center' })`);
-        writeFileSync(
-          fileURLToPath(new URL(`busy-setting-${lang}-${theme}-${width}.png`, artifactsDir('desktop'))),
-          await session.screenshot(),
-        );
+        await windowShot(`busy-setting-${lang}-${theme}-${width}.png`);
         if (width === 1200) {
           // Run as the body of the driver's function: the source's last line is a comment.
           await page(`${axeSource}\n;window.axe = window.axe || axe;`);
