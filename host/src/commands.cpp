@@ -109,6 +109,8 @@ void data_folder_status(const json&, HostServices& services, Reply reply) {
 void busy_state(const json&, HostServices& services, Reply reply) {
   services.busy_state([reply = std::move(reply)](json state) { reply(Answer::value(std::move(state))); });
 }
+// {"away": true, "since": T} or {"away": false}: for a page that starts while the user is away.
+void away_state(const json&, HostServices& services, Reply reply) { reply(Answer::value(services.away_state())); }
 
 std::filesystem::path autostart_entry() {
   return autostart_entry_path(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
@@ -132,7 +134,7 @@ void set_autostart_state(const json& args, HostServices&, Reply reply) {
   reply(Answer::value(autostart_enabled(autostart_entry())));
 }
 
-constexpr std::array<CommandSpec, 13> commands{{
+constexpr std::array<CommandSpec, 14> commands{{
     {"show_notification", CommandThread::main, show_notification},
     {"close_notification", CommandThread::main, close_notification},
     {"notification_permission", CommandThread::worker, notification_permission},
@@ -146,11 +148,12 @@ constexpr std::array<CommandSpec, 13> commands{{
     {"autostart_enabled", CommandThread::main, autostart_state},
     {"set_autostart", CommandThread::main, set_autostart_state},
     {"busy_state", CommandThread::main, busy_state},
+    {"away_state", CommandThread::main, away_state},
 }};
 
 constexpr std::array<std::string_view, 2> settings_pages{"ms-settings:", "x-apple.systempreferences:"};
 
-constexpr std::array<PermissionRule, 13> permissions{{
+constexpr std::array<PermissionRule, 14> permissions{{
     {"show_notification", {}},
     {"close_notification", {}},
     {"notification_permission", {}},
@@ -164,6 +167,7 @@ constexpr std::array<PermissionRule, 13> permissions{{
     {"autostart_enabled", {}},
     {"set_autostart", {}},
     {"busy_state", {}},
+    {"away_state", {}},
 }};
 
 // Whether the window may make this call; the error text when not.

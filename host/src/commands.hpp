@@ -54,6 +54,9 @@ class HostServices {
   // look (a few seconds at most). Whether a break should be held now, as the "busy" event
   // carries it (busy_state.hpp); a host that watches nothing is never busy.
   virtual void busy_state(std::function<void(nlohmann::json)> done) { done({{"busy", false}}); }
+  // Main thread. Whether the user is away now (see away_tracker.hpp); a host that cannot tell
+  // answers that they are present.
+  virtual nlohmann::json away_state() { return {{"away", false}, {"watching", nlohmann::json::array()}}; }
   // Runs `job` on a worker thread and then `done` on the main thread, with nothing when the job
   // failed (threw).
   virtual void run_blocking(std::function<std::string()> job,

@@ -18,6 +18,8 @@
 #include <variant>
 #include <vector>
 
+#include "away_monitor.hpp"
+#include "away_tracker.hpp"
 #include "bridge_protocol.hpp"
 #include "bridge_script.hpp"
 #include "busy_monitor.hpp"
@@ -413,6 +415,9 @@ void build_window(Shell& shell) {
   if (data_problem) shell.bridge.services->set_data_folder_problem(data_dir.string(), *data_problem);
   shell.busy = std::make_unique<BusyMonitor>(shell.events);
   shell.bridge.services->set_busy_monitor(shell.busy.get());
+  shell.bridge.services->set_away_monitor(start_away_monitor(
+      shell.events, g_application_get_dbus_connection(app),
+      away_idle_threshold_ms(shell.options.automation, std::getenv("LIMBERLY_AWAY_IDLE_MS"))));
   shell.bridge.token = make_bridge_token();
   WebKitUserContentManager* content = webkit_user_content_manager_new();
   WebKitUserScript* script =

@@ -426,4 +426,38 @@ describe('a break held while the user is busy', () => {
     silentHost.clock.advance(1);
     expect(silentHost.calls).toEqual(ANNOUNCED);
   });
+
+  it('agrees with time away: away wins while nobody is there, a long absence is the break, a short one hands back', () => {
+    // Free of the call while away: the announcement waits for the return, and a short one announces it.
+    const short = setup(DUE);
+    short.cycle.busyStarted('call');
+    short.clock.advance(MINUTE);
+    short.cycle.awayStarted(short.clock.now());
+    short.cycle.busyEnded();
+    short.clock.advance(MINUTE);
+    expect(short.calls).toEqual([]);
+    expect(short.cycle.state.held).toBeNull();
+    short.cycle.awayEnded(undefined, short.clock.now());
+    expect(short.calls).toEqual(ANNOUNCED);
+
+    // Back after a long absence, still in the call: the absence was the break; nothing rings.
+    const long = setup(DUE);
+    long.cycle.busyStarted('call');
+    long.clock.advance(MINUTE);
+    long.cycle.awayStarted(long.clock.now());
+    long.clock.advance(20 * MINUTE);
+    long.cycle.awayEnded(undefined, long.clock.now());
+    expect(long.cycle.state).toMatchObject({ phase: 'working', held: null });
+    long.clock.advance(15 * MINUTE);
+    expect(long.calls.filter((call) => call.startsWith('play break') || call.startsWith('notify'))).toEqual([]);
+
+    // Due while away, back briefly into a call: held for the call instead of ringing.
+    const intoCall = setup(DUE);
+    intoCall.cycle.awayStarted(intoCall.clock.now());
+    intoCall.clock.advance(MINUTE);
+    intoCall.cycle.busyStarted('call');
+    intoCall.cycle.awayEnded(undefined, intoCall.clock.now());
+    expect(intoCall.calls).toEqual([]);
+    expect(intoCall.cycle.state.held).toBe('call');
+  });
 });

@@ -38,6 +38,7 @@ import {
   type TextLookup,
 } from '../library/exercise-sets';
 import type { UserExercise } from '../library/user-exercises';
+import { AwayRule, awayThresholdMs } from './away-rule';
 import {
   holdAfterBusyChange,
   holdAtBreak,
@@ -108,7 +109,7 @@ export interface CycleSnapshot {
   /** The entry after it in the set. */
   readonly next: PlannedExercise | undefined;
   readonly permission: CyclePermission;
-  /** Set by the feature that watches the user (time away); no rule reads it yet. */
+  /** The desktop reports the user away from the computer (see away-rule.ts). */
   readonly away: boolean;
   /** The desktop reports a call, a full-screen window or Do Not Disturb. */
   readonly busy: boolean;
@@ -140,6 +141,7 @@ export class BreakCycle {
   private dueBeforeReport: number | null = null;
   private hold: BreakHold | null = null;
   private cancelHoldWake: Cancel | undefined;
+  private readonly awayRule = new AwayRule();
   /** The phase and step the snapshot last showed: a change between them is a transition. */
   private phase: Phase;
   private step: number;
@@ -276,6 +278,7 @@ export class BreakCycle {
     this.timer.setInputs(this.timerLengths());
     if (field === 'holdBreaks' && !value && this.hold) this.releaseHold('announce');
     this.publish();
+    if (field === 'awayAsBreak' && !value && this.awayRule.release()) this.announceAndPublish();
   }
 
   /** Another set becomes active: its first entry not done today is current. */
@@ -346,12 +349,20 @@ export class BreakCycle {
     if (this.turnDay()) this.publish();
   }
 
-  awayStarted(): void {
+  /** The user left the computer at `since` (the host's wall clock). */
+  awayStarted(since = this.services.clock.now()): void {
+    this.awayRule.started(since);
     this.setFlags({ away: true });
   }
 
-  awayEnded(): void {
+  /** The user is back at `at` from an absence that began at `since`: see away-rule.ts. */
+  awayEnded(since?: number, at = this.services.clock.now()): void {
+    const { awayAsBreak, exerciseMinutes } = this.settings;
+    const inputs = { enabled: awayAsBreak, phase: this.timer.view.phase, thresholdMs: awayThresholdMs(exerciseMinutes) };
+    const outcome = this.awayRule.ended(at, since, inputs);
     this.setFlags({ away: false });
+    if (outcome === 'rest') this.timer.startWork();
+    else if (outcome === 'announce') this.announceAndPublish();
   }
 
   /** The desktop reports the user busy (or busy for another reason than before). */
@@ -367,6 +378,8 @@ export class BreakCycle {
 
   /** The break came due: announced now, or held while the user is busy. */
   private announceBreak(): void {
+    // Nobody is there to hear it: the user's return decides (see away-rule.ts).
+    if (this.awayRule.holdsBreak(this.settings.awayAsBreak)) return;
     const { clock, scheduler } = this.services;
     if (this.busy === undefined && this.settings.holdBreaks) {
       // Just started, with the break overdue: the desktop says in a moment whether a call runs.
@@ -376,6 +389,12 @@ export class BreakCycle {
     }
     this.setHold(holdAtBreak(this.settings.holdBreaks, this.busy ?? null, clock.now()));
     if (!this.hold) this.callToBreak(true);
+  }
+
+  /** Outside the timer's own wake-up, which publishes after it: the hold it may start is shown. */
+  private announceAndPublish(): void {
+    this.announceBreak();
+    this.publish();
   }
 
   private callToBreak(withTone: boolean): void {
@@ -483,6 +502,8 @@ export class BreakCycle {
 
   private releaseHold(release: 'announce' | 'silent'): void {
     this.setHold(null);
+    // Free of the call but gone from the desk: the break waits for the user's return instead.
+    if (this.awayRule.holdsBreak(this.settings.awayAsBreak)) return;
     this.callToBreak(release === 'announce');
   }
 
@@ -535,7 +556,7 @@ export class BreakCycle {
       next,
       permission: this.permission,
       away: this.away,
-      busy: this.busy !== null,
+      busy: (this.busy ?? null) !== null,
       held: this.hold?.reason ?? null,
     };
   }

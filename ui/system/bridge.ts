@@ -34,7 +34,7 @@
  * `plugin:notification|notify` {options: {title, body}} → ignored; `plugin:opener|open_url` {url} →
  * null (allowed only for "ms-settings:*" and "x-apple.systempreferences:*");
  * `plugin:process|restart` → no answer; `data_folder_status` → null, or {path, reason} when the
- * host's data folder cannot be written.
+ * host's data folder cannot be written; `away_state` → {away, since?, watching} (away-signal.ts).
  */
 import { bridgeGlobal, type BridgeGlobal } from './bridge-global';
 

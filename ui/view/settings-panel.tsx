@@ -16,6 +16,7 @@ import { hostStartAtLogin, type StartAtLogin } from '../system/start-at-login';
 import { MinuteStepper } from './minute-stepper';
 import { HoldBreaksSetting } from './hold-breaks-setting';
 import { StartAtLoginSetting } from './start-at-login-setting';
+import { AwaySetting } from './away-setting';
 import './settings-panel.css';
 
 /** The desktop host holds the test notification back this long, so another window can come to the front. */
@@ -29,6 +30,8 @@ export interface SettingsPanelProps {
   /** Holding breaks during calls; shown only in the desktop host, which can tell when the user is busy. */
   readonly onHoldBreaks?: (on: boolean) => void;
   readonly onSignalRepeat: (times: SignalRepeat) => void;
+  /** Only where the host can tell that the user is away; without it there is no such switch. */
+  readonly onAwayAsBreak?: ((on: boolean) => void) | undefined;
   /** Given only while notifications are allowed; without it there is no test block. */
   readonly onTestNotify?: (() => void) | undefined;
   readonly localizer: Localizer;
@@ -73,6 +76,7 @@ export function SettingsPanel({
   onAutoWork,
   onHoldBreaks,
   onSignalRepeat,
+  onAwayAsBreak,
   onTestNotify,
   localizer,
   sounds = soundSignals,
@@ -192,6 +196,14 @@ export function SettingsPanel({
               onChange={(event) => onAutoWork((event.currentTarget as HTMLInputElement).checked)}
             />
           </label>
+          {onAwayAsBreak && hostKind === 'desktop' && (
+            <AwaySetting
+              on={settings.awayAsBreak}
+              exerciseMinutes={settings.exerciseMinutes}
+              onChange={onAwayAsBreak}
+              localizer={localizer}
+            />
+          )}
           {startAtLogin && <StartAtLoginSetting control={startAtLogin} localizer={localizer} />}
           {onHoldBreaks && hostKind === 'desktop' && (
             <HoldBreaksSetting on={settings.holdBreaks} onChange={onHoldBreaks} localizer={localizer} />
