@@ -1,0 +1,368 @@
+/**
+ * What the history dialog shows, computed from the exercise log alone: days, weeks, streaks,
+ * the muscles worked and the favourite exercises, plus the log as CSV. Nothing here is stored.
+ *
+ * Days are the program's days (they turn at 04:00 local time). A log of years holds tens of
+ * thousands of entries, so each entry costs a string comparison or two: an entry's day is
+ * worked out only when it leaves the range of the day before it, which in a log kept in time
+ * order is once per day.
+ */
+import { dayKey, dayRange, type DayKey } from '../core/day-key';
+import type { ExerciseLog, LogEntry } from '../core/exercise-log';
+import { catalogExercise, exerciseTextFor, legacyIconMuscles } from './catalog';
+import type { CustomSet, SetEntry } from './exercise-sets';
+import { MUSCLE_IDS, type MuscleId, type MuscleSpec } from './muscle-spec';
+import type { UserExercise } from './user-exercises';
+
+/** What a log entry's id stands for: a name to list and the muscles it worked, when known. */
+export interface ResolvedExercise {
+  /** One key per exercise, whichever set entry logged it: `catalog:…`, `own:…` or `entry:…`. */
+  key: string;
+  name: string;
+  muscles?: MuscleSpec;
+}
+
+export type ExerciseResolver = (id: string) => ResolvedExercise | undefined;
+
+/**
+ * Resolves log ids: a catalog id through the catalog, an entry id of a custom set through that
+ * entry, following its link to the user's own exercise or to the catalog where it has one. An
+ * id found nowhere (its set was deleted) resolves to nothing.
+ */
+export function exerciseResolver(
+  customSets: readonly CustomSet[],
+  userExercises: readonly UserExercise[],
+  language: string,
+): ExerciseResolver {
+  const entries = new Map<string, SetEntry>();
+  for (const set of customSets) for (const entry of set.exercises) if (!entries.has(entry.id)) entries.set(entry.id, entry);
+  const own = new Map(userExercises.map((exercise) => [exercise.id, exercise]));
+  const cache = new Map<string, ResolvedExercise | undefined>();
+
+  const fromCatalog = (id: string): ResolvedExercise | undefined => {
+    const exercise = catalogExercise(id);
+    return exercise && { key: `catalog:${id}`, name: exerciseTextFor(exercise, language).name, muscles: exercise.muscles };
+  };
+  const resolve = (id: string): ResolvedExercise | undefined => {
+    const catalog = fromCatalog(id);
+    if (catalog) return catalog;
+    const entry = entries.get(id);
+    if (!entry) return undefined;
+    const user = entry.userExerciseId === undefined ? undefined : own.get(entry.userExerciseId);
+    if (user) return { key: `own:${user.id}`, name: user.text.name, muscles: user.muscles };
+    const linked = entry.catalogId === undefined ? undefined : fromCatalog(entry.catalogId);
+    if (linked) return linked;
+    const muscles = entry.muscles ?? legacyIconMuscles(entry.icon);
+    return muscles ? { key: `entry:${id}`, name: entry.name, muscles } : { key: `entry:${id}`, name: entry.name };
+  };
+  return (id) => {
+    if (cache.has(id)) return cache.get(id);
+    const found = resolve(id);
+    cache.set(id, found);
+    return found;
+  };
+}
+
+// ---- Days ----
+
+const pad = (n: number, width = 2) => String(n).padStart(width, '0');
+
+/** The calendar day `offset` days from `key`; calendar arithmetic, so clock changes do not shift it. */
+export function shiftDay(key: DayKey, offset: number): DayKey {
+  const match = /^(\d{4})-(\d{2})-(\d{2})$/.exec(key);
+  if (!match) return key;
+  const date = new Date(Date.UTC(Number(match[1]), Number(match[2]) - 1, Number(match[3]) + offset));
+  return `${pad(date.getUTCFullYear(), 4)}-${pad(date.getUTCMonth() + 1)}-${pad(date.getUTCDate())}`;
+}
+
+/** Day of the week of a day key, Monday 0 … Sunday 6. */
+export function weekdayOf(key: DayKey): number {
+  const match = /^(\d{4})-(\d{2})-(\d{2})$/.exec(key);
+  if (!match) return 0;
+  return (new Date(Date.UTC(Number(match[1]), Number(match[2]) - 1, Number(match[3]))).getUTCDay() + 6) % 7;
+}
+
+/**
+ * Calls `visit` with each entry and its day. The day is recomputed only when an entry falls
+ * outside the day of the entry before it, so a log in time order costs one date per day.
+ */
+function forEachWithDay(log: ExerciseLog, visit: (entry: LogEntry, day: DayKey) => void): void {
+  let day: DayKey = '';
+  let from = '';
+  let until = '';
+  for (const entry of log) {
+    const at = entry.at;
+    if (!(at >= from && at < until)) {
+      day = dayKey(at);
+      const range = dayRange(day);
+      if (!range) continue;
+      from = new Date(range.start).toISOString();
+      until = new Date(range.end).toISOString();
+    }
+    visit(entry, day);
+  }
+}
+
+/** Exercises done per day; skipped steps are not counted. */
+export function doneByDay(log: ExerciseLog): Map<DayKey, number> {
+  const counts = new Map<DayKey, number>();
+  forEachWithDay(log, (entry, day) => {
+    if (entry.status === 'done') counts.set(day, (counts.get(day) ?? 0) + 1);
+  });
+  return counts;
+}
+
+export interface DayCount {
+  day: DayKey;
+  done: number;
+}
+
+/** The last `count` days up to today, oldest first. */
+export function lastDays(counts: ReadonlyMap<DayKey, number>, today: DayKey, count: number): DayCount[] {
+  const days: DayCount[] = [];
+  for (let i = count - 1; i >= 0; i--) {
+    const day = shiftDay(today, -i);
+    days.push({ day, done: counts.get(day) ?? 0 });
+  }
+  return days;
+}
+
+export interface WeekCell extends DayCount {
+  /** 0 for none, then 1–4 by quarters of the busiest day of the grid. */
+  level: number;
+}
+
+/** Shade of a count on the scale of the busiest day: 0 none, 1–4 by quarters. */
+export function shadeLevel(count: number, busiest: number): number {
+  if (count <= 0 || busiest <= 0) return 0;
+  return Math.min(4, Math.max(1, Math.ceil((4 * count) / busiest)));
+}
+
+/**
+ * The last `weeks` weeks, Monday first, as columns of days; the current week ends at today
+ * (days after it are left out).
+ */
+export function weekGrid(counts: ReadonlyMap<DayKey, number>, today: DayKey, weeks: number): WeekCell[][] {
+  const monday = shiftDay(today, -weekdayOf(today));
+  const first = shiftDay(monday, -7 * (weeks - 1));
+  const columns: DayCount[][] = [];
+  let busiest = 0;
+  for (let w = 0; w < weeks; w++) {
+    const column: DayCount[] = [];
+    for (let d = 0; d < 7; d++) {
+      const day = shiftDay(first, w * 7 + d);
+      if (day > today) break;
+      const done = counts.get(day) ?? 0;
+      busiest = Math.max(busiest, done);
+      column.push({ day, done });
+    }
+    columns.push(column);
+  }
+  return columns.map((column) => column.map((cell) => ({ ...cell, level: shadeLevel(cell.done, busiest) })));
+}
+
+export interface Streaks {
+  /** Days in a row with something done, up to today, or up to yesterday while today has nothing yet. */
+  current: number;
+  longest: number;
+}
+
+export function streaks(counts: ReadonlyMap<DayKey, number>, today: DayKey): Streaks {
+  const days = [...counts.keys()].filter((day) => (counts.get(day) ?? 0) > 0 && day <= today).sort();
+  let longest = 0;
+  let run = 0;
+  let previous = '';
+  for (const day of days) {
+    run = previous !== '' && shiftDay(previous, 1) === day ? run + 1 : 1;
+    longest = Math.max(longest, run);
+    previous = day;
+  }
+  let current = 0;
+  let day = (counts.get(today) ?? 0) > 0 ? today : shiftDay(today, -1);
+  while ((counts.get(day) ?? 0) > 0) {
+    current += 1;
+    day = shiftDay(day, -1);
+  }
+  return { current, longest };
+}
+
+// ---- Muscles and exercises over a period ----
+
+/** Where an entry's weight goes: main muscles count fully, assisting ones half. */
+export const MAIN_WEIGHT = 1;
+export const EXTRA_WEIGHT = 0.5;
+
+/** The weight each muscle gets from one exercise; a muscle named as both counts as main. */
+export function muscleWeights(spec: MuscleSpec | undefined): Map<MuscleId, number> {
+  const weights = new Map<MuscleId, number>();
+  if (!spec) return weights;
+  for (const id of spec.extra ?? []) weights.set(id, EXTRA_WEIGHT);
+  for (const id of spec.main ?? []) weights.set(id, MAIN_WEIGHT);
+  return weights;
+}
+
+export interface MuscleWork {
+  muscle: MuscleId;
+  weight: number;
+  /** 0 for none, 1–4 by quarters of the most worked muscle. */
+  level: number;
+}
+
+export interface BodyWork {
+  /** Every muscle, most worked first (ties in the figure's order). */
+  muscles: MuscleWork[];
+  levels: ReadonlyMap<MuscleId, number>;
+  /** Muscles with some work, most worked first. */
+  worked: MuscleWork[];
+  /** Muscles nobody worked, in the figure's order. */
+  notWorked: MuscleId[];
+}
+
+export interface TopExercise {
+  /** The resolved exercise's key, or null for the ids that resolve nowhere, counted together. */
+  key: string | null;
+  /** Null for a deleted exercise: the dialog says so in its own language. */
+  name: string | null;
+  done: number;
+}
+
+/** The ISO text of the start of the day `days - 1` days before today: the first moment of the period. */
+function periodStart(today: DayKey, days: number): string | undefined {
+  const range = dayRange(shiftDay(today, -(days - 1)));
+  return range && new Date(range.start).toISOString();
+}
+
+function periodEnd(today: DayKey): string | undefined {
+  const range = dayRange(today);
+  return range && new Date(range.end).toISOString();
+}
+
+/** Done entries from the start of the period until the end of today. */
+function donesInPeriod(log: ExerciseLog, today: DayKey, days: number): LogEntry[] {
+  const from = periodStart(today, days);
+  const until = periodEnd(today);
+  if (from === undefined || until === undefined) return [];
+  return log.filter((entry) => entry.status === 'done' && entry.at >= from && entry.at < until);
+}
+
+export function bodyWork(entries: readonly LogEntry[], resolve: ExerciseResolver): BodyWork {
+  const totals = new Map<MuscleId, number>();
+  const perId = new Map<string, number>();
+  for (const entry of entries) perId.set(entry.exerciseId, (perId.get(entry.exerciseId) ?? 0) + 1);
+  for (const [id, times] of perId) {
+    for (const [muscle, weight] of muscleWeights(resolve(id)?.muscles)) {
+      totals.set(muscle, (totals.get(muscle) ?? 0) + weight * times);
+    }
+  }
+  const most = Math.max(0, ...totals.values());
+  const muscles = MUSCLE_IDS.map((muscle) => {
+    const weight = totals.get(muscle) ?? 0;
+    return { muscle, weight, level: shadeLevel(weight, most) };
+  }).sort((a, b) => b.weight - a.weight);
+  return {
+    muscles,
+    levels: new Map(muscles.map((work) => [work.muscle, work.level])),
+    worked: muscles.filter((work) => work.weight > 0),
+    notWorked: MUSCLE_IDS.filter((muscle) => !totals.has(muscle)),
+  };
+}
+
+export function topExercises(entries: readonly LogEntry[], resolve: ExerciseResolver, limit: number): TopExercise[] {
+  const rows = new Map<string | null, TopExercise>();
+  for (const entry of entries) {
+    const found = resolve(entry.exerciseId);
+    const key = found ? found.key : null;
+    let row = rows.get(key);
+    if (!row) {
+      row = { key, name: found ? found.name : null, done: 0 };
+      rows.set(key, row);
+    }
+    row.done += 1;
+  }
+  return [...rows.values()]
+    .sort((a, b) => b.done - a.done || (a.name === null ? 1 : b.name === null ? -1 : a.name.localeCompare(b.name)))
+    .slice(0, limit);
+}
+
+// ---- The whole dialog ----
+
+export interface HistoryFigures {
+  today: DayKey;
+  /** Whether the log holds any entry at all, done or skipped. */
+  empty: boolean;
+  week: DayCount[];
+  weeks: WeekCell[][];
+  streaks: Streaks;
+  body7: BodyWork;
+  body30: BodyWork;
+  top30: TopExercise[];
+}
+
+export const HISTORY_DAYS = 7;
+export const HISTORY_WEEKS = 12;
+export const HISTORY_PERIOD = 30;
+export const TOP_EXERCISES = 5;
+
+export function historyFigures(log: ExerciseLog, now: number, resolve: ExerciseResolver): HistoryFigures {
+  const today = dayKey(now);
+  const counts = doneByDay(log);
+  const last30 = donesInPeriod(log, today, HISTORY_PERIOD);
+  const last7from = periodStart(today, HISTORY_DAYS) ?? '';
+  return {
+    today,
+    empty: log.length === 0,
+    week: lastDays(counts, today, HISTORY_DAYS),
+    weeks: weekGrid(counts, today, HISTORY_WEEKS),
+    streaks: streaks(counts, today),
+    body7: bodyWork(
+      last30.filter((entry) => entry.at >= last7from),
+      resolve,
+    ),
+    body30: bodyWork(last30, resolve),
+    top30: topExercises(last30, resolve, TOP_EXERCISES),
+  };
+}
+
+// ---- CSV ----
+
+export const CSV_HEADER = ['date', 'time', 'exercise_id', 'exercise', 'status'] as const;
+
+/**
+ * One CSV field: quoted when it holds a comma, a quote or a line break (quotes doubled). A text
+ * a spreadsheet would run as a formula (it begins with =, +, -, @, a tab or a carriage return)
+ * gets a leading apostrophe, so opening the file never evaluates a name.
+ */
+export function csvField(value: string): string {
+  const safe = /^[=+\-@\t\r]/.test(value) ? `'${value}` : value;
+  return /[",\r\n]/.test(safe) ? `"${safe.replaceAll('"', '""')}"` : safe;
+}
+
+/** Local calendar date and time of a moment, `YYYY-MM-DD` and `HH:MM:SS`. */
+function localDateTime(at: string): [string, string] {
+  const date = new Date(at);
+  if (Number.isNaN(date.getTime())) return ['', ''];
+  return [
+    `${pad(date.getFullYear(), 4)}-${pad(date.getMonth() + 1)}-${pad(date.getDate())}`,
+    `${pad(date.getHours())}:${pad(date.getMinutes())}:${pad(date.getSeconds())}`,
+  ];
+}
+
+/**
+ * The log as CSV (RFC 4180: CRLF line ends, a header row), one row per entry in log order.
+ * A deleted exercise's name is `deletedName`. The text starts with a byte order mark, so that
+ * spreadsheets read the names as UTF-8.
+ */
+export function logCsv(log: ExerciseLog, resolve: ExerciseResolver, deletedName: string): string {
+  const lines: string[] = [CSV_HEADER.join(',')];
+  for (const entry of log) {
+    const [date, time] = localDateTime(entry.at);
+    const name = resolve(entry.exerciseId)?.name ?? deletedName;
+    lines.push([date, time, csvField(entry.exerciseId), csvField(name), entry.status].join(','));
+  }
+  return `\uFEFF${lines.join('\r\n')}\r\n`;
+}
+
+/** The file name the export suggests: the program's name and today's day. */
+export function csvFileName(today: DayKey): string {
+  return `limberly-history-${today}.csv`;
+}
