@@ -7,7 +7,7 @@
  * worked out only when it leaves the range of the day before it, which in a log kept in time
  * order is once per day.
  */
-import { dayKey, dayRange, type DayKey } from '../core/day-key';
+import { DAY_START_HOUR, dayKey, dayRange, type DayKey } from '../core/day-key';
 import type { ExerciseLog, LogEntry } from '../core/exercise-log';
 import { catalogExercise, exerciseTextFor, legacyIconMuscles } from './catalog';
 import type { CustomSet, SetEntry } from './exercise-sets';
@@ -82,22 +82,101 @@ export function weekdayOf(key: DayKey): number {
   return (new Date(Date.UTC(Number(match[1]), Number(match[2]) - 1, Number(match[3]))).getUTCDay() + 6) % 7;
 }
 
+const HOUR = 3_600_000;
+const DAY_MS = 24 * HOUR;
+/** Longer than any day; shorter than the time between two changes of the clock. */
+const OFFSET_SAMPLE = 6 * DAY_MS;
+
+const offsetAt = (ms: number) => -new Date(ms).getTimezoneOffset() * 60_000;
+
 /**
- * Calls `visit` with each entry and its day. The day is recomputed only when an entry falls
+ * The local clock's offset from UTC over a span of time. Asking the engine for a local time
+ * costs microseconds, which over thousands of days adds up; the offset changes only twice a year,
+ * so it is read every few days and each change is then found by halving.
+ */
+export class OffsetTable {
+  /** From which moment on which offset holds, in time order. */
+  private readonly steps: Array<{ from: number; offset: number }> = [];
+
+  constructor(
+    private readonly low: number,
+    private readonly high: number,
+  ) {
+    let before = low;
+    let offset = offsetAt(low);
+    this.steps.push({ from: -Infinity, offset });
+    for (let at = low + OFFSET_SAMPLE; before < high; at += OFFSET_SAMPLE) {
+      const next = offsetAt(at);
+      if (next !== offset) {
+        // The first second with the new offset lies in (before, at].
+        let lo = before;
+        let hi = at;
+        while (hi - lo > 1000) {
+          const mid = lo + Math.floor((hi - lo) / 2000) * 1000;
+          if (offsetAt(mid) === offset) lo = mid;
+          else hi = mid;
+        }
+        this.steps.push({ from: hi, offset: next });
+        offset = next;
+      }
+      before = at;
+    }
+  }
+
+  at(ms: number): number {
+    if (!(ms >= this.low && ms <= this.high)) return offsetAt(ms);
+    const steps = this.steps;
+    let i = steps.length - 1;
+    while (steps[i]!.from > ms) i--;
+    return steps[i]!.offset;
+  }
+}
+
+/** The program's day of a moment and the moments it runs between, from the offset table. */
+function dayAround(ms: number, offsets: OffsetTable): { day: DayKey; start: number; end: number } {
+  // On the local wall clock, four hours back gives the calendar date of the program's day.
+  const date = new Date(ms + offsets.at(ms) - DAY_START_HOUR * HOUR);
+  const [y, m, d] = [date.getUTCFullYear(), date.getUTCMonth(), date.getUTCDate()];
+  const local = (wall: number) => wall - offsets.at(wall - offsets.at(wall));
+  return {
+    day: `${pad(y, 4)}-${pad(m + 1)}-${pad(d)}`,
+    start: local(Date.UTC(y, m, d, DAY_START_HOUR)),
+    end: local(Date.UTC(y, m, d + 1, DAY_START_HOUR)),
+  };
+}
+
+/** The first and last moment of a log, by text: the log is in time order as a rule, not by force. */
+function logSpan(log: ExerciseLog): [number, number] | undefined {
+  if (log.length === 0) return undefined;
+  let first = log[0]!.at;
+  let last = first;
+  for (const entry of log) {
+    if (entry.at < first) first = entry.at;
+    else if (entry.at > last) last = entry.at;
+  }
+  return [Date.parse(first), Date.parse(last)];
+}
+
+/**
+ * Calls `visit` with each entry and its day. The day is worked out only when an entry falls
  * outside the day of the entry before it, so a log in time order costs one date per day.
  */
 function forEachWithDay(log: ExerciseLog, visit: (entry: LogEntry, day: DayKey) => void): void {
+  const span = logSpan(log);
+  if (!span) return;
+  const offsets = new OffsetTable(span[0] - 2 * DAY_MS, span[1] + 2 * DAY_MS);
   let day: DayKey = '';
   let from = '';
   let until = '';
   for (const entry of log) {
     const at = entry.at;
     if (!(at >= from && at < until)) {
-      day = dayKey(at);
-      const range = dayRange(day);
-      if (!range) continue;
-      from = new Date(range.start).toISOString();
-      until = new Date(range.end).toISOString();
+      const ms = Date.parse(at);
+      if (!Number.isFinite(ms)) continue;
+      const around = dayAround(ms, offsets);
+      day = around.day;
+      from = new Date(around.start).toISOString();
+      until = new Date(around.end).toISOString();
     }
     visit(entry, day);
   }
@@ -167,15 +246,20 @@ export interface Streaks {
   longest: number;
 }
 
+/** Days since 1970 of a day key, so that consecutive days differ by one. */
+function dayNumber(day: DayKey): number {
+  return Date.UTC(Number(day.slice(0, 4)), Number(day.slice(5, 7)) - 1, Number(day.slice(8, 10))) / DAY_MS;
+}
+
 export function streaks(counts: ReadonlyMap<DayKey, number>, today: DayKey): Streaks {
-  const days = [...counts.keys()].filter((day) => (counts.get(day) ?? 0) > 0 && day <= today).sort();
+  const days: number[] = [];
+  for (const [day, done] of counts) if (done > 0 && day <= today) days.push(dayNumber(day));
+  days.sort((a, b) => a - b);
   let longest = 0;
   let run = 0;
-  let previous = '';
-  for (const day of days) {
-    run = previous !== '' && shiftDay(previous, 1) === day ? run + 1 : 1;
+  for (let i = 0; i < days.length; i++) {
+    run = i > 0 && days[i] === days[i - 1]! + 1 ? run + 1 : 1;
     longest = Math.max(longest, run);
-    previous = day;
   }
   let current = 0;
   let day = (counts.get(today) ?? 0) > 0 ? today : shiftDay(today, -1);
