@@ -41,9 +41,27 @@ function noonOf(day: DayKey): Date {
 
 const SHADES = [0, 1, 2, 3, 4] as const;
 
+// Building a formatter costs far more than using one; the dialog draws a hundred dates.
+const formatters = new Map<string, Intl.DateTimeFormat>();
+function dateFormat(language: string, style: 'weekday' | 'long' | 'cell'): Intl.DateTimeFormat {
+  const key = `${language}|${style}`;
+  let format = formatters.get(key);
+  if (!format) {
+    const options: Intl.DateTimeFormatOptions =
+      style === 'weekday'
+        ? { weekday: 'short' }
+        : style === 'long'
+          ? { weekday: 'long', day: 'numeric', month: 'long' }
+          : { weekday: 'short', day: 'numeric', month: 'long' };
+    format = new Intl.DateTimeFormat(language, options);
+    formatters.set(key, format);
+  }
+  return format;
+}
+
 function WeekBars({ figures, language, t }: { figures: HistoryFigures; language: string; t: T }) {
-  const short = new Intl.DateTimeFormat(language, { weekday: 'short' });
-  const long = new Intl.DateTimeFormat(language, { weekday: 'long', day: 'numeric', month: 'long' });
+  const short = dateFormat(language, 'weekday');
+  const long = dateFormat(language, 'long');
   const most = Math.max(1, ...figures.week.map((day) => day.done));
   return (
     <ol class="history-bars">
@@ -66,15 +84,18 @@ function WeekBars({ figures, language, t }: { figures: HistoryFigures; language:
 }
 
 function WeekGrid({ figures, language, t }: { figures: HistoryFigures; language: string; t: T }) {
-  const long = new Intl.DateTimeFormat(language, { weekday: 'short', day: 'numeric', month: 'long' });
+  const long = dateFormat(language, 'cell');
   return (
     <>
       <ol class="history-grid">
-        {figures.weeks.flat().map(({ day, done, level }) => (
-          <li key={day} class={`history-cell level-${level}`} title={t('history.dayDone', { day: long.format(noonOf(day)), count: done })}>
-            <span class="visually-hidden">{t('history.dayDone', { day: long.format(noonOf(day)), count: done })}</span>
-          </li>
-        ))}
+        {figures.weeks.flat().map(({ day, done, level }) => {
+          const label = t('history.dayDone', { day: long.format(noonOf(day)), count: done });
+          return (
+            <li key={day} class={`history-cell level-${level}`} title={label}>
+              <span class="visually-hidden">{label}</span>
+            </li>
+          );
+        })}
       </ol>
       <div class="history-legend" aria-hidden="true">
         <span>{t('history.less')}</span>
@@ -87,8 +108,15 @@ function WeekGrid({ figures, language, t }: { figures: HistoryFigures; language:
   );
 }
 
-const weightText = (weight: number, language: string) =>
-  new Intl.NumberFormat(language, { maximumFractionDigits: 1 }).format(weight);
+const numberFormats = new Map<string, Intl.NumberFormat>();
+function weightText(weight: number, language: string): string {
+  let format = numberFormats.get(language);
+  if (!format) {
+    format = new Intl.NumberFormat(language, { maximumFractionDigits: 1 });
+    numberFormats.set(language, format);
+  }
+  return format.format(weight);
+}
 
 function BodyAreas({ work, figure, language, t }: { work: BodyWork; figure: Figure; language: string; t: T }) {
   const muscle = (id: string) => t(`muscleNames.${id}`);
