@@ -16,6 +16,8 @@ constexpr std::string_view script_template = R"JS((() => {
   const parse = JSON.parse;
   const token = '@TOKEN@';
   const callbacks = new Map();
+  // Host events by name: each listener is its own entry, so one that throws spares the rest.
+  const listeners = new Map();
   let nextCall = 1;
   let nextCallback = 1;
   const bridge = {
@@ -40,6 +42,26 @@ constexpr std::string_view script_template = R"JS((() => {
     },
     unregisterCallback(id) {
       callbacks.delete(id);
+    },
+    listen(name, listener) {
+      if (typeof name !== 'string' || typeof listener !== 'function') throw new TypeError('listen(name, function)');
+      const entry = { listener };
+      if (!listeners.has(name)) listeners.set(name, new Set());
+      listeners.get(name).add(entry);
+      return () => { const set = listeners.get(name); if (set) set.delete(entry); };
+    },
+    // Called only by the host, with the token; anything else calling it is ignored.
+    deliver(secret, name, payload) {
+      if (secret !== token) return;
+      const set = listeners.get(name);
+      if (!set) return;
+      for (const entry of Array.from(set)) {
+        try {
+          entry.listener(payload);
+        } catch (error) {
+          console.error('listener of host event ' + name + ' failed', error);
+        }
+      }
     },
   };
   Object.defineProperty(window, '__LIMBERLY_BRIDGE__', {

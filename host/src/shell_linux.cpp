@@ -22,6 +22,7 @@
 #include "commands.hpp"
 #include "embedded_files.hpp"
 #include "gobject_ptr.hpp"
+#include "host_events.hpp"
 #include "host_services_linux.hpp"
 #include "navigation.hpp"
 #include "paths.hpp"
@@ -160,6 +161,28 @@ struct Bridge {
   LinuxHostServices* services = nullptr;
 };
 
+// Hands host events to the page over the bridge script. Events go only to the program's own
+// page; the web view runs them after any script already queued, in the order they were sent.
+class WebViewEvents final : public EventSink {
+ public:
+  explicit WebViewEvents(const Bridge& bridge) : bridge_(bridge) {}
+  void emit(std::string_view name, const nlohmann::json& payload) override {
+    const std::optional<std::string> script = event_script(bridge_.token, name, payload);
+    if (!script) {
+      std::fprintf(stderr, "limberly: host event '%.*s' is not in the event table; dropped\n",
+                   static_cast<int>(name.size()), name.data());
+      return;
+    }
+    if (!bridge_.view) return;
+    const char* page = webkit_web_view_get_uri(bridge_.view);
+    if (!page || !is_own_url(page)) return;
+    webkit_web_view_evaluate_javascript(bridge_.view, script->c_str(), -1, nullptr, nullptr, nullptr, nullptr, nullptr);
+  }
+
+ private:
+  const Bridge& bridge_;
+};
+
 void send_answer(WebKitScriptMessageReply* reply, JSCContext* context, const std::string& json) {
   GObjectPtr<JSCValue> value(jsc_value_new_string(context, json.c_str()));
   webkit_script_message_reply_return_value(reply, value.get());
@@ -245,6 +268,8 @@ struct Shell {
   GtkWidget* window = nullptr;
   WebKitWebContext* context = nullptr;
   Bridge bridge;
+  // Host sources (away, busy, tray) send their events here once the window exists.
+  WebViewEvents events{bridge};
   ReloadBudget reloads{3, std::chrono::seconds(60)};
   bool restart = false;
   bool failed = false;

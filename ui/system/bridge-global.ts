@@ -10,6 +10,8 @@ export interface BridgeGlobal {
   invoke(cmd: string, args?: Record<string, unknown>, options?: Record<string, unknown>): Promise<unknown>;
   transformCallback(callback: (payload: unknown) => void, once?: boolean): number;
   unregisterCallback(id: number): void;
+  /** Host events by name (see host-events.ts); returns the function that stops listening. */
+  listen?(name: string, listener: (payload: unknown) => void): () => void;
 }
 
 /** The injected bridge, or undefined outside the desktop host. */

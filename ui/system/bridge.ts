@@ -7,6 +7,7 @@
  *   invoke(cmd, args?, options?) → Promise of the command's JSON result
  *   transformCallback(callback, once?) → number: registers a callback, returns its id
  *   unregisterCallback(id)
+ *   listen(name, listener) → function that stops listening (host events, see host-events.ts)
  * Its presence is how the UI knows it runs in the desktop host.
  *
  * Calls. `invoke` settles exactly once: it fulfils with the command's JSON result, or rejects with
@@ -23,6 +24,10 @@
  * `{ index, message }` for each message (index counting from 0) and finally `{ index, end: true }`.
  * `Channel` below hands messages on strictly in index order, holding back early ones, and
  * unregisters the callback once the end index is reached.
+ *
+ * Events. The host sends an event by calling the bridge's `deliver` with the per-launch token, a name
+ * from its closed table and a JSON payload; the bridge hands the payload to every listener of that
+ * name and ignores calls without the token.
  *
  * Commands: `show_notification` {title, body} → boolean; `close_notification` → null;
  * `notification_permission` → "granted" | "denied"; `request_notification_permission` → the same;
