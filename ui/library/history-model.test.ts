@@ -1,4 +1,5 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { dayKey } from '../core/day-key';
 import type { LogEntry } from '../core/exercise-log';
 import type { CustomSet } from './exercise-sets';
 import {
@@ -75,6 +76,14 @@ describe('history days', () => {
     // Surrounded by entries of other days, so the once-per-day shortcut is crossed both ways.
     const log = [done('squats', at - 86_400_000 * 3), done('squats', at), done('squats', at + 86_400_000 * 3)];
     expect(doneByDay(log).get(day)).toBe(1);
+  });
+
+  it('puts every entry of two years, across four clock changes, in the day the program’s own day rule gives', () => {
+    // Every 53 minutes: entries land on both sides of 04:00 and of each change of the clock.
+    const log = Array.from({ length: (2 * 366 * 24 * 60) / 53 }, (_, i) => done('squats', local(2023, 1, 1, 0, i * 53)));
+    const expected = new Map<string, number>();
+    for (const entry of log) expected.set(dayKey(entry.at), (expected.get(dayKey(entry.at)) ?? 0) + 1);
+    expect(doneByDay(log)).toEqual(expected);
   });
 
   it('counts done steps only, and an entry out of time order in its own day', () => {

@@ -422,12 +422,14 @@ export function csvField(value: string): string {
 }
 
 /** Local calendar date and time of a moment, `YYYY-MM-DD` and `HH:MM:SS`. */
-function localDateTime(at: string): [string, string] {
-  const date = new Date(at);
-  if (Number.isNaN(date.getTime())) return ['', ''];
+function localDateTime(at: string, offsets: OffsetTable): [string, string] {
+  const ms = Date.parse(at);
+  if (!Number.isFinite(ms)) return ['', ''];
+  // The wall clock's reading, taken apart in UTC: no local-time look-up per entry.
+  const wall = new Date(ms + offsets.at(ms));
   return [
-    `${pad(date.getFullYear(), 4)}-${pad(date.getMonth() + 1)}-${pad(date.getDate())}`,
-    `${pad(date.getHours())}:${pad(date.getMinutes())}:${pad(date.getSeconds())}`,
+    `${pad(wall.getUTCFullYear(), 4)}-${pad(wall.getUTCMonth() + 1)}-${pad(wall.getUTCDate())}`,
+    `${pad(wall.getUTCHours())}:${pad(wall.getUTCMinutes())}:${pad(wall.getUTCSeconds())}`,
   ];
 }
 
@@ -438,8 +440,10 @@ function localDateTime(at: string): [string, string] {
  */
 export function logCsv(log: ExerciseLog, resolve: ExerciseResolver, deletedName: string): string {
   const lines: string[] = [CSV_HEADER.join(',')];
+  const span = logSpan(log);
+  const offsets = new OffsetTable(span?.[0] ?? 0, span?.[1] ?? 0);
   for (const entry of log) {
-    const [date, time] = localDateTime(entry.at);
+    const [date, time] = localDateTime(entry.at, offsets);
     const name = resolve(entry.exerciseId)?.name ?? deletedName;
     lines.push([date, time, csvField(entry.exerciseId), csvField(name), entry.status].join(','));
   }
