@@ -106,6 +106,8 @@ void data_folder_status(const json&, HostServices& services, Reply reply) {
   reply(Answer::value(problem ? json{{"path", problem->first}, {"reason", problem->second}} : json(nullptr)));
 }
 
+// {"away": true, "since": T} or {"away": false}: for a page that starts while the user is away.
+void away_state(const json&, HostServices& services, Reply reply) { reply(Answer::value(services.away_state())); }
 
 std::filesystem::path autostart_entry() {
   return autostart_entry_path(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
@@ -158,7 +160,7 @@ void save_text_file(const json& args, HostServices& services, Reply reply) {
   services.save_text_file(std::get<0>(name), std::get<0>(text), std::move(reply));
 }
 
-constexpr std::array<CommandSpec, 13> commands{{
+constexpr std::array<CommandSpec, 14> commands{{
     {"show_notification", CommandThread::main, show_notification},
     {"close_notification", CommandThread::main, close_notification},
     {"notification_permission", CommandThread::worker, notification_permission},
@@ -171,12 +173,13 @@ constexpr std::array<CommandSpec, 13> commands{{
     {"plugin:updater|download_and_install", CommandThread::worker, updater_download_and_install},
     {"autostart_enabled", CommandThread::main, autostart_state},
     {"set_autostart", CommandThread::main, set_autostart_state},
+    {"away_state", CommandThread::main, away_state},
     {"save_text_file", CommandThread::main, save_text_file},
 }};
 
 constexpr std::array<std::string_view, 2> settings_pages{"ms-settings:", "x-apple.systempreferences:"};
 
-constexpr std::array<PermissionRule, 13> permissions{{
+constexpr std::array<PermissionRule, 14> permissions{{
     {"show_notification", {}},
     {"close_notification", {}},
     {"notification_permission", {}},
@@ -189,6 +192,7 @@ constexpr std::array<PermissionRule, 13> permissions{{
     {"plugin:updater|download_and_install", {}},
     {"autostart_enabled", {}},
     {"set_autostart", {}},
+    {"away_state", {}},
     {"save_text_file", {}},
 }};
 

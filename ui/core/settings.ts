@@ -20,6 +20,8 @@ export interface Settings {
   autoWork: boolean;
   signalRepeat: SignalRepeat;
   theme: Theme;
+  /** Time away from the computer (locked, asleep, idle) counts as the break. */
+  awayAsBreak: boolean;
 }
 
 export const DEFAULT_SETTINGS: Readonly<Settings> = Object.freeze({
@@ -30,6 +32,7 @@ export const DEFAULT_SETTINGS: Readonly<Settings> = Object.freeze({
   autoWork: false,
   signalRepeat: 1,
   theme: 'auto',
+  awayAsBreak: true,
 });
 
 export type MinuteField = 'workMinutes' | 'exerciseMinutes';
@@ -83,6 +86,7 @@ export function loadSettings(store: LocalStore): Settings {
     autoWork: typeof stored.autoWork === 'boolean' ? stored.autoWork : DEFAULT_SETTINGS.autoWork,
     signalRepeat: oneOf(SIGNAL_REPEATS, stored.signalRepeat, DEFAULT_SETTINGS.signalRepeat),
     theme: oneOf(THEMES, stored.theme, DEFAULT_SETTINGS.theme),
+    awayAsBreak: typeof stored.awayAsBreak === 'boolean' ? stored.awayAsBreak : DEFAULT_SETTINGS.awayAsBreak,
   };
 }
 

@@ -204,6 +204,8 @@ export const en = {
     autoWork: 'Back to work right after exercise',
     startAtLogin: 'Start at login',
     startAtLoginFailed: "Couldn't change this: the autostart folder can't be written.",
+    awayAsBreak: 'Count time away as a break',
+    awayAsBreakHint: 'Locked, asleep or idle for {{count}}\u00a0min or longer: the break counts as taken.',
     signalRepeat: 'Play sound',
     signalTimes_one: '{{count}} time',
     signalTimes_other: '{{count}} times',

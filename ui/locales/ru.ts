@@ -210,6 +210,8 @@ export const ru: RussianShape<EnglishTable> = {
     autoWork: 'Сразу возвращаться к работе после упражнений',
     startAtLogin: 'Запускать при входе в систему',
     startAtLoginFailed: 'Не удалось изменить: папка автозапуска недоступна для записи.',
+    awayAsBreak: 'Считать отсутствие перерывом',
+    awayAsBreakHint: 'Экран заблокирован, компьютер спит или простаивает {{count}}\u00a0мин и дольше — перерыв засчитан.',
     signalRepeat: 'Повторять сигнал',
     signalTimes_one: '{{count}} раз',
     signalTimes_few: '{{count}} раза',
