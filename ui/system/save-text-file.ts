@@ -11,7 +11,14 @@ export type SaveOutcome = 'saved' | 'cancelled' | 'downloaded';
 
 export async function saveTextFile(hostKind: HostKind, suggestedName: string, text: string, type = 'text/csv'): Promise<SaveOutcome> {
   if (hostKind === 'desktop') {
-    const answer = await invoke('save_text_file', { suggested_name: suggestedName, text });
+    let answer: unknown;
+    try {
+      answer = await invoke('save_text_file', { suggested_name: suggestedName, text });
+    } catch (error) {
+      // The user reads the reason; the command's name in front of it means nothing to them.
+      const message = error instanceof Error ? error.message : String(error);
+      throw new Error(message.replace(/^save_text_file: /, ''));
+    }
     if (answer === 'saved' || answer === 'cancelled') return answer;
     throw new Error(`save_text_file: unexpected answer ${JSON.stringify(answer)}`);
   }
