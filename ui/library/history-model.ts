@@ -157,38 +157,52 @@ function logSpan(log: ExerciseLog): [number, number] | undefined {
   return [Date.parse(first), Date.parse(last)];
 }
 
+/** What one pass over the log gathers: done steps per day, and the done entries of a period. */
+interface LogScan {
+  counts: Map<DayKey, number>;
+  /** Done entries with `from <= at < until`, in log order. */
+  recent: LogEntry[];
+}
+
 /**
- * Calls `visit` with each entry and its day. The day is worked out only when an entry falls
- * outside the day of the entry before it, so a log in time order costs one date per day.
+ * One pass over the log. An entry's day is worked out only when the entry falls outside the day
+ * of the entry before it, so a log in time order costs one date per day, and the done steps of
+ * one day are counted in a variable and stored once. The offset table spans the first entry to
+ * `until`; an entry out of time order beyond it is looked up directly.
  */
-function forEachWithDay(log: ExerciseLog, visit: (entry: LogEntry, day: DayKey) => void): void {
-  const span = logSpan(log);
-  if (!span) return;
-  const offsets = new OffsetTable(span[0] - 2 * DAY_MS, span[1] + 2 * DAY_MS);
+function scanLog(log: ExerciseLog, from: string, until: string, now: number): LogScan {
+  const counts = new Map<DayKey, number>();
+  const recent: LogEntry[] = [];
+  if (log.length === 0) return { counts, recent };
+  const first = Date.parse(log[0]!.at);
+  const offsets = new OffsetTable(Math.min(first, now) - 2 * DAY_MS, Math.max(first, now) + 2 * DAY_MS);
   let day: DayKey = '';
-  let from = '';
-  let until = '';
+  let dayFrom = '';
+  let dayUntil = '';
+  let done = 0;
   for (const entry of log) {
     const at = entry.at;
-    if (!(at >= from && at < until)) {
+    if (!(at >= dayFrom && at < dayUntil)) {
       const ms = Date.parse(at);
       if (!Number.isFinite(ms)) continue;
+      if (done > 0) counts.set(day, (counts.get(day) ?? 0) + done);
+      done = 0;
       const around = dayAround(ms, offsets);
       day = around.day;
-      from = new Date(around.start).toISOString();
-      until = new Date(around.end).toISOString();
+      dayFrom = new Date(around.start).toISOString();
+      dayUntil = new Date(around.end).toISOString();
     }
-    visit(entry, day);
+    if (entry.status !== 'done') continue;
+    done += 1;
+    if (at >= from && at < until) recent.push(entry);
   }
+  if (done > 0) counts.set(day, (counts.get(day) ?? 0) + done);
+  return { counts, recent };
 }
 
 /** Exercises done per day; skipped steps are not counted. */
-export function doneByDay(log: ExerciseLog): Map<DayKey, number> {
-  const counts = new Map<DayKey, number>();
-  forEachWithDay(log, (entry, day) => {
-    if (entry.status === 'done') counts.set(day, (counts.get(day) ?? 0) + 1);
-  });
-  return counts;
+export function doneByDay(log: ExerciseLog, now: number = Date.now()): Map<DayKey, number> {
+  return scanLog(log, '', '', now).counts;
 }
 
 export interface DayCount {
@@ -321,14 +335,6 @@ function periodEnd(today: DayKey): string | undefined {
   return range && new Date(range.end).toISOString();
 }
 
-/** Done entries from the start of the period until the end of today. */
-function donesInPeriod(log: ExerciseLog, today: DayKey, days: number): LogEntry[] {
-  const from = periodStart(today, days);
-  const until = periodEnd(today);
-  if (from === undefined || until === undefined) return [];
-  return log.filter((entry) => entry.status === 'done' && entry.at >= from && entry.at < until);
-}
-
 export function bodyWork(entries: readonly LogEntry[], resolve: ExerciseResolver): BodyWork {
   const totals = new Map<MuscleId, number>();
   const perId = new Map<string, number>();
@@ -389,8 +395,12 @@ export const TOP_EXERCISES = 5;
 
 export function historyFigures(log: ExerciseLog, now: number, resolve: ExerciseResolver): HistoryFigures {
   const today = dayKey(now);
-  const counts = doneByDay(log);
-  const last30 = donesInPeriod(log, today, HISTORY_PERIOD);
+  const { counts, recent: last30 } = scanLog(
+    log,
+    periodStart(today, HISTORY_PERIOD) ?? '\uffff',
+    periodEnd(today) ?? '',
+    now,
+  );
   const last7from = periodStart(today, HISTORY_DAYS) ?? '';
   return {
     today,
