@@ -34,7 +34,9 @@
  * `plugin:notification|notify` {options: {title, body}} → ignored; `plugin:opener|open_url` {url} →
  * null (allowed only for "ms-settings:*" and "x-apple.systempreferences:*");
  * `plugin:process|restart` → no answer; `data_folder_status` → null, or {path, reason} when the
- * host's data folder cannot be written; `away_state` → {away, since?, watching} (away-signal.ts).
+ * host's data folder cannot be written; `away_state` → {away, since?, watching} (away-signal.ts);
+ * `save_text_file` {suggested_name, text} → "saved" | "cancelled" after the desktop's save dialog
+ * (a plain file name, at most 255 bytes; text up to 64 MiB; the page never learns the path).
  */
 import { bridgeGlobal, type BridgeGlobal } from './bridge-global';
 
