@@ -384,7 +384,12 @@ export class BreakCycle {
     if (this.busy === undefined && this.settings.holdBreaks) {
       // Just started, with the break overdue: the desktop says in a moment whether a call runs.
       this.dueBeforeReport = clock.now();
-      this.cancels.push(scheduler.after(BUSY_REPORT_WAIT_MS, () => this.busyChanged(this.busy ?? null)));
+      // A desktop that never answers leaves the user free, as without the watch.
+      this.cancels.push(
+        scheduler.after(BUSY_REPORT_WAIT_MS, () => {
+          if (this.dueBeforeReport !== null) this.busyChanged(this.busy ?? null);
+        }),
+      );
       return;
     }
     this.setHold(holdAtBreak(this.settings.holdBreaks, this.busy ?? null, clock.now()));
