@@ -129,7 +129,23 @@ void set_autostart_state(const json& args, HostServices&, Reply reply) {
   reply(Answer::value(autostart_enabled(autostart_entry())));
 }
 
-constexpr std::array<CommandSpec, 12> commands{{
+// {available}: whether a tray holds the icon, so the page can offer (or explain) keeping the
+// program running there.
+void set_tray_state(const json& args, HostServices& services, Reply reply) {
+  const TrayStateParse parsed = parse_tray_state(args);
+  if (!parsed.state) return reply(Answer::failure(parsed.error));
+  reply(Answer::value(json{{"available", services.set_tray_state(*parsed.state)}}));
+}
+
+void set_keep_running(const json& args, HostServices& services, Reply reply) {
+  const auto enabled = args.find("enabled");
+  if (enabled == args.end() || !enabled->is_boolean()) {
+    return reply(Answer::failure("set_keep_running: argument 'enabled' must be true or false"));
+  }
+  reply(Answer::value(json{{"available", services.set_keep_running(enabled->get<bool>())}}));
+}
+
+constexpr std::array<CommandSpec, 14> commands{{
     {"show_notification", CommandThread::main, show_notification},
     {"close_notification", CommandThread::main, close_notification},
     {"notification_permission", CommandThread::worker, notification_permission},
@@ -142,11 +158,13 @@ constexpr std::array<CommandSpec, 12> commands{{
     {"plugin:updater|download_and_install", CommandThread::worker, updater_download_and_install},
     {"autostart_enabled", CommandThread::main, autostart_state},
     {"set_autostart", CommandThread::main, set_autostart_state},
+    {"set_tray_state", CommandThread::main, set_tray_state},
+    {"set_keep_running", CommandThread::main, set_keep_running},
 }};
 
 constexpr std::array<std::string_view, 2> settings_pages{"ms-settings:", "x-apple.systempreferences:"};
 
-constexpr std::array<PermissionRule, 12> permissions{{
+constexpr std::array<PermissionRule, 14> permissions{{
     {"show_notification", {}},
     {"close_notification", {}},
     {"notification_permission", {}},
@@ -159,6 +177,8 @@ constexpr std::array<PermissionRule, 12> permissions{{
     {"plugin:updater|download_and_install", {}},
     {"autostart_enabled", {}},
     {"set_autostart", {}},
+    {"set_tray_state", {}},
+    {"set_keep_running", {}},
 }};
 
 // Whether the window may make this call; the error text when not.
