@@ -42,6 +42,7 @@ describe('loadSettings', () => {
     ['signalRepeat', 4, 1],
     ['signalRepeat', 0, 0],
     ['theme', 'blue', 'auto'],
+    ['keepInTray', 1, false],
   ])('mends a stored %s of %j to %j', (field, stored, expected) => {
     const { store } = storeWith(JSON.stringify({ [field]: stored }));
     expect(loadSettings(store)).toEqual({ ...DEFAULT_SETTINGS, [field]: expected });

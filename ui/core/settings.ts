@@ -20,6 +20,8 @@ export interface Settings {
   autoWork: boolean;
   signalRepeat: SignalRepeat;
   theme: Theme;
+  /** Closing the window hides it while a tray holds the icon (desktop host only). */
+  keepInTray: boolean;
 }
 
 export const DEFAULT_SETTINGS: Readonly<Settings> = Object.freeze({
@@ -30,6 +32,7 @@ export const DEFAULT_SETTINGS: Readonly<Settings> = Object.freeze({
   autoWork: false,
   signalRepeat: 1,
   theme: 'auto',
+  keepInTray: false,
 });
 
 export type MinuteField = 'workMinutes' | 'exerciseMinutes';
@@ -83,6 +86,7 @@ export function loadSettings(store: LocalStore): Settings {
     autoWork: typeof stored.autoWork === 'boolean' ? stored.autoWork : DEFAULT_SETTINGS.autoWork,
     signalRepeat: oneOf(SIGNAL_REPEATS, stored.signalRepeat, DEFAULT_SETTINGS.signalRepeat),
     theme: oneOf(THEMES, stored.theme, DEFAULT_SETTINGS.theme),
+    keepInTray: typeof stored.keepInTray === 'boolean' ? stored.keepInTray : DEFAULT_SETTINGS.keepInTray,
   };
 }
 

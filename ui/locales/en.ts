@@ -204,6 +204,8 @@ export const en = {
     autoWork: 'Back to work right after exercise',
     startAtLogin: 'Start at login',
     startAtLoginFailed: "Couldn't change this: the autostart folder can't be written.",
+    keepInTray: 'Keep running in the tray when the window is closed',
+    keepInTrayMissing: 'This desktop shows no tray icons, so closing the window quits Limberly.',
     signalRepeat: 'Play sound',
     signalTimes_one: '{{count}} time',
     signalTimes_other: '{{count}} times',

@@ -210,6 +210,8 @@ export const ru: RussianShape<EnglishTable> = {
     autoWork: 'Сразу возвращаться к работе после упражнений',
     startAtLogin: 'Запускать при входе в систему',
     startAtLoginFailed: 'Не удалось изменить: папка автозапуска недоступна для записи.',
+    keepInTray: 'Оставаться в трее, когда окно закрыто',
+    keepInTrayMissing: 'Этот рабочий стол не показывает значки в трее, поэтому закрытие окна завершает Limberly.',
     signalRepeat: 'Повторять сигнал',
     signalTimes_one: '{{count}} раз',
     signalTimes_few: '{{count}} раза',
