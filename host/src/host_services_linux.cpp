@@ -127,7 +127,7 @@ LinuxHostServices::LinuxHostServices(GDBusConnection* bus, GApplication* app, st
         this, nullptr);
     // A click on the break's notification brings the window back (it may be hidden in the tray).
     action_subscription_ = g_dbus_connection_signal_subscribe(
-        bus_, nullptr, interface_name, "ActionInvoked", object_path, nullptr, G_DBUS_SIGNAL_FLAGS_NONE,
+        bus_, bus_name, interface_name, "ActionInvoked", object_path, nullptr, G_DBUS_SIGNAL_FLAGS_NONE,
         [](GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar*, GVariant* parameters,
            gpointer self) {
           auto* services = static_cast<LinuxHostServices*>(self);
