@@ -1,7 +1,8 @@
 // The tray icon through a tray the test controls (a StatusNotifierWatcher on a private bus that
 // reads and clicks the item over its real interfaces), and closing the window with and without it.
 import { execFileSync, spawn } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -9,10 +10,13 @@ import { afterAll, afterEach, beforeEach, expect, it } from 'vitest';
 import { hostBinary, instanceFor, type RunningHost, startHost, waitForPage } from '../support/desktop-host';
 import { eventually, type PrivateBus, startPrivateBus } from '../support/fake-notifications';
 import { type FakeTray, startFakeTray } from '../support/fake-tray';
-import { repoRoot } from '../support/ports';
+import { artifactsDir, repoRoot } from '../support/ports';
 import type { WebDriverSession } from '../support/webdriver';
 
 const closeWindowBinary = fileURLToPath(new URL('build/host/close-window', repoRoot));
+// The palette's own pairs, which the browser tier's audits accept too.
+const PALETTE_PAIRS = new Set(['#6f7c74 on #ffffff', '#6f7c74 on #f1f5f0', '#6f7c74 on #e3f5ec', '#ffffff on #3bb27b']);
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const home = mkdtempSync(join(tmpdir(), 'limberly-tray-'));
 let bus: PrivateBus;
 let tray: FakeTray | undefined;
@@ -54,7 +58,7 @@ async function traySwitch(session: WebDriverSession, click = false) {
   return session.execute<[boolean, boolean, string | null]>(
     `if (!document.querySelector('.settings-popover')) document.querySelector('.timer-settings .icon-btn').click();
      const input = [...document.querySelectorAll('.settings-popover input[role=switch]')]
-       .find((el) => el.closest('label').textContent.includes('tray'));
+       .find((el) => /tray|трее/.test(el.closest('label').textContent));
      if (arguments[0] && !input.disabled) input.click();
      const note = input.getAttribute('aria-describedby');
      return [input.checked, input.disabled, note && document.getElementById(note).textContent];`,
@@ -183,4 +187,60 @@ it('without a tray: the setting is disabled with the reason, and closing the win
   await hostCaughtUp(session);
   expect(closeWindow(running.process.pid!)).toBe(1);
   expect(await running.exited).toBe(0);
+});
+
+it('draws the switch with and without a tray, in both themes, languages and widths, and passes the audit', async () => {
+  await bus.startServer();
+  tray = await startFakeTray(bus.address);
+  running = await startHost(envFor('shots'));
+  const { session } = running;
+  await waitForPage(session);
+  const shots = artifactsDir('desktop');
+  mkdirSync(shots, { recursive: true });
+  for (const state of ['tray', 'no-tray'] as const) {
+    if (state === 'no-tray') await tray.stop();
+    for (const theme of ['light', 'dark'] as const) {
+      for (const language of ['en', 'ru'] as const) {
+        await session.setWindowRect({ width: 1200, height: 800 });
+        await session.execute(
+          `localStorage.setItem('lb.settings', JSON.stringify({ theme: arguments[0], keepInTray: true }));
+           localStorage.setItem('limberly.language', arguments[1]);`,
+          [theme, language],
+        );
+        await session.navigate('app://main/');
+        await waitForPage(session);
+        // Opens the panel, and waits for the host's word on the tray.
+        await eventually(async () => (await traySwitch(session))[1] === (state === 'no-tray'), `the switch, ${state}`);
+        if (language === 'en') {
+          await session.execute(axeSource);
+          const violations = await session.executeAsync<string[]>(
+            `const done = arguments[arguments.length - 1];
+             // After the panel's opening animation, whose blended colours are not the panel's. The
+             // test notification's block (shown only where notifications are allowed, as here) has
+             // a soft green button of its own below 4.5:1, which this change leaves as it is.
+             Promise.all(document.getAnimations().map((a) => a.finished))
+               .then(() => axe.run({ include: ['.settings-popover'], exclude: ['.setting-test'] }))
+               .then(
+               (r) => done(r.violations.flatMap((v) => v.nodes.map((n) => v.id + ' ' + n.target.join(' ') + ' ' + (n.any[0]?.message ?? '')))),
+               (e) => done(['axe failed: ' + e]));`,
+          );
+          const unexplained = violations.filter((v) => {
+            const colours = /foreground color: (#[0-9a-f]{6}), background color: (#[0-9a-f]{6})/.exec(v);
+            return !(v.startsWith('color-contrast') && colours && PALETTE_PAIRS.has(`${colours[1]} on ${colours[2]}`));
+          });
+          expect(unexplained, `${state} ${theme}`).toEqual([]);
+        }
+        for (const width of [1200, 420]) {
+          await session.setWindowRect({ width, height: 800 });
+          await eventually(async () => (await session.execute<number>('return window.innerWidth')) <= width, 'the width');
+          await session.execute(
+            `[...document.querySelectorAll('.settings-popover label')]
+               .find((l) => /tray|трее/.test(l.textContent))?.scrollIntoView({ block: 'center' });`,
+          );
+          const file = `settings-keep-in-tray-${state}-${theme}-${language}-${width}.png`;
+          writeFileSync(fileURLToPath(new URL(file, shots)), await session.screenshot());
+        }
+      }
+    }
+  }
 });
