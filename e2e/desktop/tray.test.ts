@@ -74,19 +74,19 @@ it('registers its icon, shows the phase in the tooltip, runs the cycle from the 
   await waitForPage(session);
   await eventually(() => tray!.registrations().length === 1, 'the item registers');
 
-  const props = await eventually(async () => {
+  const props = (await eventually(async () => {
     const now = await tray!.props();
-    return now.tooltip === 'Not started' && now;
-  }, 'the idle tooltip');
+    return now.tooltip === 'Not started' ? now : undefined;
+  }, 'the idle tooltip'))!;
   expect(props).toMatchObject({ title: 'Limberly', tooltipTitle: 'Limberly', status: 'Active', label: '', menu: '/MenuBar' });
   expect(props.iconSizes).toEqual([22, 32, 48, 64]);
   expect(await tray.menu()).toEqual(['Hide window', 'Start work', '-', 'Quit']);
 
   await tray.click('Start work');
-  const working = await eventually(async () => {
+  const working = (await eventually(async () => {
     const now = await tray!.props();
-    return now.tooltip.startsWith('Next break in') && now;
-  }, 'the working tooltip');
+    return now.tooltip.startsWith('Next break in') ? now : undefined;
+  }, 'the working tooltip'))!;
   expect(working.tooltip).toMatch(/^Next break in (30|29) min$/);
   expect(working.label).toMatch(/^(30|29) min$/);
   expect(await session.execute(`return JSON.parse(localStorage.getItem('lb.timer')).phase`)).toBe('working');
@@ -175,10 +175,10 @@ it('without a tray: the setting is disabled with the reason, and closing the win
   await session.execute(`localStorage.setItem('lb.settings', JSON.stringify({ keepInTray: true }))`);
   await session.navigate('app://main/');
   await waitForPage(session);
-  const [checked, disabled, note] = await eventually(async () => {
+  const [checked, disabled, note] = (await eventually(async () => {
     const state = await traySwitch(session);
-    return state[2] !== null && state;
-  }, 'the reason is shown');
+    return state[2] !== null ? state : undefined;
+  }, 'the reason is shown'))!;
   expect([checked, disabled, note]).toEqual([
     false,
     true,

@@ -51,7 +51,7 @@ function availableIn(answer: unknown): boolean | null {
 }
 
 export class TraySync {
-  private sent = '';
+  private sent: { phase: Phase; endsAt: number | null; language: string } | undefined;
   private language: string;
   private availableNow: boolean | null = null;
   private listeners: Array<() => void> = [];
@@ -110,11 +110,11 @@ export class TraySync {
 
   private send(): void {
     const { phase, endsAt } = this.cycle.countdown;
-    const args = { phase, endsAt, language: this.language };
-    const key = JSON.stringify(args);
-    if (key === this.sent) return;
-    this.sent = key;
-    this.ask('set_tray_state', args);
+    const { language } = this;
+    const last = this.sent;
+    if (last && last.phase === phase && last.endsAt === endsAt && last.language === language) return;
+    this.sent = { phase, endsAt, language };
+    this.ask('set_tray_state', { phase, endsAt, language });
   }
 
   private ask(cmd: string, args: Record<string, unknown>): void {
