@@ -287,6 +287,25 @@ const PALETTE_PAIRS = new Set(['#6f7c74 on #ffffff', '#6f7c74 on #f1f5f0', '#6f7
 
 const PHASES = ['idle', 'working', 'alert', 'exercising', 'back'] as const;
 
+/** Runs axe over `selector` (the whole page by default); findings other than the palette's pairs. */
+async function audit(page: Page, selector?: string): Promise<Array<{ id: string; target: string; message: string }>> {
+  await page.addScriptTag({ path: axePath });
+  const violations = await page.evaluate(async (scope) => {
+    type Result = {
+      violations: Array<{ id: string; nodes: Array<{ target: string[]; any?: Array<{ message: string }> }> }>;
+    };
+    const axe = (window as unknown as { axe: { run(context?: unknown): Promise<Result> } }).axe;
+    const result = await (scope ? axe.run(document.querySelector(scope)) : axe.run());
+    return result.violations.flatMap((v) =>
+      v.nodes.map((n) => ({ id: v.id, target: n.target.join(' '), message: n.any?.[0]?.message ?? '' })),
+    );
+  }, selector);
+  return violations.filter(({ id, message }) => {
+    const colours = /foreground color: (#[0-9a-f]{6}), background color: (#[0-9a-f]{6})/.exec(message);
+    return !(id === 'color-contrast' && colours && PALETTE_PAIRS.has(`${colours[1]} on ${colours[2]}`));
+  });
+}
+
 describe('screenshots and accessibility', () => {
   const sizes = [
     { width: 1200, height: 800 },
@@ -332,23 +351,24 @@ describe('screenshots and accessibility', () => {
         }
         // The audit waits on the page's timers, so the clock has to run.
         await page.clock.resume();
-        await page.addScriptTag({ path: axePath });
-        const violations = await page.evaluate(async () => {
-          type Result = {
-            violations: Array<{ id: string; nodes: Array<{ target: string[]; any?: Array<{ message: string }> }> }>;
-          };
-          const result = await (window as unknown as { axe: { run(): Promise<Result> } }).axe.run();
-          return result.violations.flatMap((v) =>
-            v.nodes.map((n) => ({ id: v.id, target: n.target.join(' '), message: n.any?.[0]?.message ?? '' })),
-          );
-        });
-        const unexplained = violations.filter(({ id, message }) => {
-          const colours = /foreground color: (#[0-9a-f]{6}), background color: (#[0-9a-f]{6})/.exec(message);
-          return !(id === 'color-contrast' && colours && PALETTE_PAIRS.has(`${colours[1]} on ${colours[2]}`));
-        });
+        const unexplained = await audit(page);
         expect(unexplained).toEqual([]);
         await close();
       });
     }
+  }
+
+  for (const colorScheme of ['light', 'dark'] as const) {
+    it(`has no accessibility violations in the open settings panel, ${colorScheme}`, async () => {
+      const { page, close } = await open({ colorScheme });
+      await page.getByRole('button', { name: 'Settings' }).click();
+      await page.locator('.settings-popover').waitFor();
+      await page.clock.resume();
+      await page.locator('.settings-popover').screenshot({
+        path: fileURLToPath(new URL(`settings-panel-${colorScheme}.png`, shotsDir)),
+      });
+      expect(await audit(page, '.settings-popover')).toEqual([]);
+      await close();
+    });
   }
 });

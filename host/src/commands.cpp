@@ -106,6 +106,8 @@ void data_folder_status(const json&, HostServices& services, Reply reply) {
   reply(Answer::value(problem ? json{{"path", problem->first}, {"reason", problem->second}} : json(nullptr)));
 }
 
+// {"away": true, "since": T} or {"away": false}: for a page that starts while the user is away.
+void away_state(const json&, HostServices& services, Reply reply) { reply(Answer::value(services.away_state())); }
 
 std::filesystem::path autostart_entry() {
   return autostart_entry_path(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
@@ -145,7 +147,7 @@ void set_keep_running(const json& args, HostServices& services, Reply reply) {
   reply(Answer::value(json{{"available", services.set_keep_running(enabled->get<bool>())}}));
 }
 
-constexpr std::array<CommandSpec, 14> commands{{
+constexpr std::array<CommandSpec, 15> commands{{
     {"show_notification", CommandThread::main, show_notification},
     {"close_notification", CommandThread::main, close_notification},
     {"notification_permission", CommandThread::worker, notification_permission},
@@ -160,11 +162,12 @@ constexpr std::array<CommandSpec, 14> commands{{
     {"set_autostart", CommandThread::main, set_autostart_state},
     {"set_tray_state", CommandThread::main, set_tray_state},
     {"set_keep_running", CommandThread::main, set_keep_running},
+    {"away_state", CommandThread::main, away_state},
 }};
 
 constexpr std::array<std::string_view, 2> settings_pages{"ms-settings:", "x-apple.systempreferences:"};
 
-constexpr std::array<PermissionRule, 14> permissions{{
+constexpr std::array<PermissionRule, 15> permissions{{
     {"show_notification", {}},
     {"close_notification", {}},
     {"notification_permission", {}},
@@ -179,6 +182,7 @@ constexpr std::array<PermissionRule, 14> permissions{{
     {"set_autostart", {}},
     {"set_tray_state", {}},
     {"set_keep_running", {}},
+    {"away_state", {}},
 }};
 
 // Whether the window may make this call; the error text when not.

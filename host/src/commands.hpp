@@ -51,6 +51,9 @@ class HostServices {
   virtual std::string restart() = 0;
   // Main thread. The data folder and why it cannot be written, when it cannot (read at start).
   virtual std::optional<std::pair<std::string, std::string>> data_folder_problem() { return std::nullopt; }
+  // Main thread. Whether the user is away now (see away_tracker.hpp); a host that cannot tell
+  // answers that they are present.
+  virtual nlohmann::json away_state() { return {{"away", false}, {"watching", nlohmann::json::array()}}; }
   // Runs `job` on a worker thread and then `done` on the main thread, with nothing when the job
   // failed (threw).
   virtual void run_blocking(std::function<std::string()> job,

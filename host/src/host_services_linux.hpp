@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "away_monitor.hpp"
 #include "commands.hpp"
 #include "tray_linux.hpp"
 #include "updater/updater.hpp"
@@ -41,6 +42,8 @@ class LinuxHostServices final : public HostServices {
   // The file a restart should start: what an install's `current` points at now (the new
   // version after an update), or empty outside an install tree.
   std::string restart_executable() const;
+  nlohmann::json away_state() override { return away_ ? away_->state() : HostServices::away_state(); }
+  void set_away_monitor(const AwayMonitor* away) { away_ = away; }
   void set_data_folder_problem(std::string path, std::string reason) {
     data_folder_problem_.emplace(std::move(path), std::move(reason));
   }
@@ -86,6 +89,7 @@ class LinuxHostServices final : public HostServices {
   std::function<void()> notification_clicked_;
   guint action_subscription_ = 0;
   std::optional<std::pair<std::string, std::string>> data_folder_problem_;
+  const AwayMonitor* away_ = nullptr;
   // Bumped whenever the server goes away, so late answers of a gone server change nothing.
   std::uint64_t server_generation_ = 0;
   // Found once at start: after an update `current` no longer points at the running version.

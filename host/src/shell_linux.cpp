@@ -17,6 +17,8 @@
 #include <variant>
 #include <vector>
 
+#include "away_monitor.hpp"
+#include "away_tracker.hpp"
 #include "bridge_protocol.hpp"
 #include "bridge_script.hpp"
 #include "commands.hpp"
@@ -448,6 +450,9 @@ void build_window(Shell& shell) {
       icon_png);
   if (data_problem) shell.bridge.services->set_data_folder_problem(data_dir.string(), *data_problem);
   attach_tray(shell, g_application_get_dbus_connection(app), icon_png);
+  shell.bridge.services->set_away_monitor(start_away_monitor(
+      shell.events, g_application_get_dbus_connection(app),
+      away_idle_threshold_ms(shell.options.automation, std::getenv("LIMBERLY_AWAY_IDLE_MS"))));
   shell.bridge.token = make_bridge_token();
   WebKitUserContentManager* content = webkit_user_content_manager_new();
   WebKitUserScript* script =

@@ -43,6 +43,8 @@ describe('loadSettings', () => {
     ['signalRepeat', 0, 0],
     ['theme', 'blue', 'auto'],
     ['keepInTray', 1, false],
+    ['awayAsBreak', 'yes', true],
+    ['awayAsBreak', false, false],
   ])('mends a stored %s of %j to %j', (field, stored, expected) => {
     const { store } = storeWith(JSON.stringify({ [field]: stored }));
     expect(loadSettings(store)).toEqual({ ...DEFAULT_SETTINGS, [field]: expected });

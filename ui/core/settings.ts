@@ -22,6 +22,8 @@ export interface Settings {
   theme: Theme;
   /** Closing the window hides it while a tray holds the icon (desktop host only). */
   keepInTray: boolean;
+  /** Time away from the computer (locked, asleep, idle) counts as the break. */
+  awayAsBreak: boolean;
 }
 
 export const DEFAULT_SETTINGS: Readonly<Settings> = Object.freeze({
@@ -33,6 +35,7 @@ export const DEFAULT_SETTINGS: Readonly<Settings> = Object.freeze({
   signalRepeat: 1,
   theme: 'auto',
   keepInTray: false,
+  awayAsBreak: true,
 });
 
 export type MinuteField = 'workMinutes' | 'exerciseMinutes';
@@ -87,6 +90,7 @@ export function loadSettings(store: LocalStore): Settings {
     signalRepeat: oneOf(SIGNAL_REPEATS, stored.signalRepeat, DEFAULT_SETTINGS.signalRepeat),
     theme: oneOf(THEMES, stored.theme, DEFAULT_SETTINGS.theme),
     keepInTray: typeof stored.keepInTray === 'boolean' ? stored.keepInTray : DEFAULT_SETTINGS.keepInTray,
+    awayAsBreak: typeof stored.awayAsBreak === 'boolean' ? stored.awayAsBreak : DEFAULT_SETTINGS.awayAsBreak,
   };
 }
 

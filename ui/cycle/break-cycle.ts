@@ -38,6 +38,7 @@ import {
   type TextLookup,
 } from '../library/exercise-sets';
 import type { UserExercise } from '../library/user-exercises';
+import { AwayRule, awayThresholdMs } from './away-rule';
 
 /** How often the day watch reads the clock while nothing else happens. */
 export const DAY_WATCH_MS = 60000;
@@ -117,6 +118,7 @@ export class BreakCycle {
   private permission: CyclePermission;
   private away = false;
   private busy = false;
+  private readonly awayRule = new AwayRule();
   /** The phase and step the snapshot last showed: a change between them is a transition. */
   private phase: Phase;
   private step: number;
@@ -253,6 +255,7 @@ export class BreakCycle {
     if (field === 'group') this.resolvePlan();
     this.timer.setInputs(this.timerLengths());
     this.publish();
+    if (field === 'awayAsBreak' && !value && this.awayRule.release()) this.announceBreak();
   }
 
   /** Another set becomes active: its first entry not done today is current. */
@@ -321,12 +324,20 @@ export class BreakCycle {
     if (this.turnDay()) this.publish();
   }
 
-  awayStarted(): void {
+  /** The user left the computer at `since` (the host's wall clock). */
+  awayStarted(since = this.services.clock.now()): void {
+    this.awayRule.started(since);
     this.setFlags({ away: true });
   }
 
-  awayEnded(): void {
+  /** The user is back at `at` from an absence that began at `since`: see away-rule.ts. */
+  awayEnded(since?: number, at = this.services.clock.now()): void {
+    const { awayAsBreak, exerciseMinutes } = this.settings;
+    const inputs = { enabled: awayAsBreak, phase: this.timer.view.phase, thresholdMs: awayThresholdMs(exerciseMinutes) };
+    const outcome = this.awayRule.ended(at, since, inputs);
     this.setFlags({ away: false });
+    if (outcome === 'rest') this.timer.startWork();
+    else if (outcome === 'announce') this.announceBreak();
   }
 
   busyStarted(): void {
@@ -340,6 +351,7 @@ export class BreakCycle {
   // The rules.
 
   private announceBreak(): void {
+    if (this.awayRule.holdsBreak(this.settings.awayAsBreak)) return;
     const { sounds, notifications, lookup } = this.services;
     sounds.playSignal('break', this.settings.signalRepeat);
     notifications.showNotification(

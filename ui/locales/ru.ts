@@ -212,6 +212,8 @@ export const ru: RussianShape<EnglishTable> = {
     startAtLoginFailed: 'Не удалось изменить: папка автозапуска недоступна для записи.',
     keepInTray: 'Оставаться в трее, когда окно закрыто',
     keepInTrayMissing: 'Этот рабочий стол не показывает значки в трее, поэтому закрытие окна завершает Limberly.',
+    awayAsBreak: 'Считать отсутствие перерывом',
+    awayAsBreakHint: 'Экран заблокирован, компьютер спит или простаивает {{count}}\u00a0мин и дольше — перерыв засчитан.',
     signalRepeat: 'Повторять сигнал',
     signalTimes_one: '{{count}} раз',
     signalTimes_few: '{{count}} раза',

@@ -19,6 +19,7 @@ import type { NotificationCenter } from '../system/notification-center';
 import { DataFolderBanner } from '../system/data-folder-banner';
 import { NotifyBanner } from '../system/notify-banner';
 import { UpdateBanner } from '../system/update-banner';
+import { watchAway } from '../system/away-signal';
 import { checkForUpdate } from '../system/update-checker';
 import type { SoundSignals } from '../system/sound-signals';
 import { SettingsPanel } from '../view/settings-panel';
@@ -128,6 +129,9 @@ export function MainScreen({ services }: { services: ScreenServices }) {
     };
   }, [cycle]);
 
+  // Only the desktop host can tell that the user left; a browser's visibility says nothing of it.
+  useEffect(() => (services.hostKind === 'desktop' ? watchAway(cycle) : undefined), [cycle]);
+
   const stageRef = useRef<HTMLElement>(null);
   useEffect(() => {
     const stage = stageRef.current;
@@ -235,6 +239,7 @@ export function MainScreen({ services }: { services: ScreenServices }) {
             onFigure={(value) => setField('figure', value)}
             onAutoWork={(on) => setField('autoWork', on)}
             onSignalRepeat={(times) => setField('signalRepeat', times)}
+            onAwayAsBreak={(on) => setField('awayAsBreak', on)}
             onTestNotify={permission === 'granted' ? () => cycle.testNotification() : undefined}
             localizer={localizer}
             sounds={services.sounds}

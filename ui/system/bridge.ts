@@ -34,8 +34,9 @@
  * `plugin:notification|notify` {options: {title, body}} → ignored; `plugin:opener|open_url` {url} →
  * null (allowed only for "ms-settings:*" and "x-apple.systempreferences:*");
  * `plugin:process|restart` → no answer; `data_folder_status` → null, or {path, reason} when the
- * host's data folder cannot be written; `set_tray_state` {phase, endsAt, language} and
- * `set_keep_running` {enabled} → {available} (see tray-sync.ts).
+ * host's data folder cannot be written; `away_state` → {away, since?, watching} (away-signal.ts);
+ * `set_tray_state` {phase, endsAt, language} and `set_keep_running` {enabled} → {available}
+ * (see tray-sync.ts).
  */
 import { bridgeGlobal, type BridgeGlobal } from './bridge-global';
 

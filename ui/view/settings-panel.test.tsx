@@ -310,3 +310,25 @@ describe('keep running in the tray', () => {
     expect(within(web.openPanel()).queryByRole('switch', { name: en.settings.keepInTray })).toBeNull();
   });
 });
+
+describe('SettingsPanel time away', () => {
+  it.each([
+    [1, '2'],
+    [5, '5'],
+  ])('offers the switch in the desktop host, with the threshold for %i min of exercise', (exerciseMinutes, shown) => {
+    const onAwayAsBreak = vi.fn();
+    const panel = setup({ exerciseMinutes }, { hostKind: 'desktop', startAtLogin: null, onAwayAsBreak });
+    const toggle = within(panel.openPanel()).getByRole('switch', { name: en.settings.awayAsBreak }) as HTMLInputElement;
+    expect(toggle.checked).toBe(true);
+    expect(document.getElementById(toggle.getAttribute('aria-describedby')!)?.textContent).toBe(
+      en.settings.awayAsBreakHint.replace('{{count}}', shown),
+    );
+    fireEvent.click(toggle);
+    expect(onAwayAsBreak).toHaveBeenCalledWith(false);
+  });
+
+  it('is not offered in a plain browser, which cannot tell that the user is away', () => {
+    const panel = setup({}, { hostKind: 'web', onAwayAsBreak: vi.fn() });
+    expect(within(panel.openPanel()).queryByRole('switch', { name: en.settings.awayAsBreak })).toBeNull();
+  });
+});

@@ -16,6 +16,7 @@ import { hostStartAtLogin, type StartAtLogin } from '../system/start-at-login';
 import { MinuteStepper } from './minute-stepper';
 import { KeepInTraySetting, type KeepInTray } from './keep-in-tray-setting';
 import { StartAtLoginSetting } from './start-at-login-setting';
+import { AwaySetting } from './away-setting';
 import './settings-panel.css';
 
 /** The desktop host holds the test notification back this long, so another window can come to the front. */
@@ -27,6 +28,8 @@ export interface SettingsPanelProps {
   readonly onFigure: (figure: Figure) => void;
   readonly onAutoWork: (on: boolean) => void;
   readonly onSignalRepeat: (times: SignalRepeat) => void;
+  /** Only where the host can tell that the user is away; without it there is no such switch. */
+  readonly onAwayAsBreak?: ((on: boolean) => void) | undefined;
   /** Given only while notifications are allowed; without it there is no test block. */
   readonly onTestNotify?: (() => void) | undefined;
   readonly localizer: Localizer;
@@ -72,6 +75,7 @@ export function SettingsPanel({
   onFigure,
   onAutoWork,
   onSignalRepeat,
+  onAwayAsBreak,
   onTestNotify,
   localizer,
   sounds = soundSignals,
@@ -192,6 +196,14 @@ export function SettingsPanel({
               onChange={(event) => onAutoWork((event.currentTarget as HTMLInputElement).checked)}
             />
           </label>
+          {onAwayAsBreak && hostKind === 'desktop' && (
+            <AwaySetting
+              on={settings.awayAsBreak}
+              exerciseMinutes={settings.exerciseMinutes}
+              onChange={onAwayAsBreak}
+              localizer={localizer}
+            />
+          )}
           {startAtLogin && <StartAtLoginSetting control={startAtLogin} localizer={localizer} />}
           {keepInTray && <KeepInTraySetting on={settings.keepInTray} tray={keepInTray} localizer={localizer} />}
           <div class="setting setting-stack">
