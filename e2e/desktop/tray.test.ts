@@ -215,11 +215,9 @@ it('draws the switch with and without a tray, in both themes, languages and widt
           await session.execute(axeSource);
           const violations = await session.executeAsync<string[]>(
             `const done = arguments[arguments.length - 1];
-             // After the panel's opening animation, whose blended colours are not the panel's. The
-             // test notification's block (shown only where notifications are allowed, as here) has
-             // a soft green button of its own below 4.5:1, which this change leaves as it is.
+             // After the panel's opening animation, whose blended colours are not the panel's.
              Promise.all(document.getAnimations().map((a) => a.finished))
-               .then(() => axe.run({ include: ['.settings-popover'], exclude: ['.setting-test'] }))
+               .then(() => axe.run('.settings-popover'))
                .then(
                (r) => done(r.violations.flatMap((v) => v.nodes.map((n) => v.id + ' ' + n.target.join(' ') + ' ' + (n.any[0]?.message ?? '')))),
                (e) => done(['axe failed: ' + e]));`,
