@@ -147,7 +147,36 @@ void set_keep_running(const json& args, HostServices& services, Reply reply) {
   reply(Answer::value(json{{"available", services.set_keep_running(enabled->get<bool>())}}));
 }
 
-constexpr std::array<CommandSpec, 15> commands{{
+// A name the save dialog may offer: one plain file name, nothing that reaches another folder
+// or hides the file, no control characters, within the length file systems allow.
+std::optional<std::string> bad_file_name(const std::string& name) {
+  if (name.empty()) return "must not be empty";
+  if (name.size() > max_suggested_name_bytes) return "is longer than " + std::to_string(max_suggested_name_bytes) + " bytes";
+  if (name.front() == '.') return "must not start with a dot";
+  for (const unsigned char c : name) {
+    if (c == '/' || c == '\\') return "must be a file name, not a path";
+    if (c < 0x20 || c == 0x7f) return "holds a control character";
+  }
+  return std::nullopt;
+}
+
+void save_text_file(const json& args, HostServices& services, Reply reply) {
+  constexpr const char* command = "save_text_file";
+  auto name = text_argument(args, "suggested_name", command);
+  if (name.index() == 1) return reply(Answer::failure(std::get<1>(name)));
+  if (auto problem = bad_file_name(std::get<0>(name))) {
+    return reply(Answer::failure(std::string(command) + ": argument 'suggested_name' " + *problem));
+  }
+  auto text = text_argument(args, "text", command);
+  if (text.index() == 1) return reply(Answer::failure(std::get<1>(text)));
+  if (std::get<0>(text).size() > max_saved_text_bytes) {
+    return reply(Answer::failure(std::string(command) + ": argument 'text' is longer than " +
+                                 std::to_string(max_saved_text_bytes) + " bytes"));
+  }
+  services.save_text_file(std::get<0>(name), std::get<0>(text), std::move(reply));
+}
+
+constexpr std::array<CommandSpec, 16> commands{{
     {"show_notification", CommandThread::main, show_notification},
     {"close_notification", CommandThread::main, close_notification},
     {"notification_permission", CommandThread::worker, notification_permission},
@@ -163,11 +192,12 @@ constexpr std::array<CommandSpec, 15> commands{{
     {"set_tray_state", CommandThread::main, set_tray_state},
     {"set_keep_running", CommandThread::main, set_keep_running},
     {"away_state", CommandThread::main, away_state},
+    {"save_text_file", CommandThread::main, save_text_file},
 }};
 
 constexpr std::array<std::string_view, 2> settings_pages{"ms-settings:", "x-apple.systempreferences:"};
 
-constexpr std::array<PermissionRule, 15> permissions{{
+constexpr std::array<PermissionRule, 16> permissions{{
     {"show_notification", {}},
     {"close_notification", {}},
     {"notification_permission", {}},
@@ -183,6 +213,7 @@ constexpr std::array<PermissionRule, 15> permissions{{
     {"set_tray_state", {}},
     {"set_keep_running", {}},
     {"away_state", {}},
+    {"save_text_file", {}},
 }};
 
 // Whether the window may make this call; the error text when not.

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -68,9 +69,22 @@ class HostServices {
   // there. Both answer whether a tray holds the program's icon now (a host without one: never).
   virtual bool set_tray_state(const TrayState&) { return false; }
   virtual bool set_keep_running(bool) { return false; }
+  // Main thread; never waits. Asks the user where to save `text` (the desktop's save dialog,
+  // offering `suggested_name`) and writes it there; `reply` later with "saved" or "cancelled",
+  // or the reason it failed. The page never learns the path.
+  virtual void save_text_file(const std::string& suggested_name, const std::string& text, Reply reply) {
+    (void)suggested_name;
+    (void)text;
+    reply(Answer::failure("save_text_file: saving files is not available here"));
+  }
 };
 
 enum class CommandThread { main, worker };
+
+// Limits of `save_text_file`: a file name most file systems take, and far more text than ten
+// years of the exercise log as CSV (about 6 MB).
+inline constexpr std::size_t max_suggested_name_bytes = 255;
+inline constexpr std::size_t max_saved_text_bytes = 64u * 1024u * 1024u;
 
 struct CommandSpec {
   std::string_view name;

@@ -281,6 +281,13 @@ std::string LinuxHostServices::restart_executable() const {
   return install_tree_ ? current_executable(install_tree_->root).string() : std::string();
 }
 
+void LinuxHostServices::attach_window(GtkWindow* window, bool automation) {
+  save_dialog_.attach(window);
+  if (const char* answer = std::getenv("LIMBERLY_TEST_SAVE_ANSWER"); automation && answer) {
+    save_dialog_.answer_for_tests(answer);
+  }
+}
+
 std::string LinuxHostServices::restart() {
   if (access("/proc/self/exe", X_OK) != 0) return std::string("cannot restart: ") + std::strerror(errno);
   if (restarting_) return {};

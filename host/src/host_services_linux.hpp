@@ -14,6 +14,7 @@
 #include "away_monitor.hpp"
 #include "commands.hpp"
 #include "tray_linux.hpp"
+#include "save_dialog_linux.hpp"
 #include "updater/updater.hpp"
 
 namespace limberly {
@@ -39,6 +40,12 @@ class LinuxHostServices final : public HostServices {
   void check_update(Reply reply) override;
   void install_update(std::int64_t rid, Reply reply) override;
   std::optional<std::pair<std::string, std::string>> data_folder_problem() override { return data_folder_problem_; }
+  void save_text_file(const std::string& suggested_name, const std::string& text, Reply reply) override {
+    save_dialog_.run(suggested_name, text, std::move(reply));
+  }
+  // The window dialogs are modal to. Under automation, LIMBERLY_TEST_SAVE_ANSWER (a file, or
+  // empty to cancel) answers the save dialog for the desktop tests.
+  void attach_window(GtkWindow* window, bool automation);
   // The file a restart should start: what an install's `current` points at now (the new
   // version after an update), or empty outside an install tree.
   std::string restart_executable() const;
@@ -95,6 +102,7 @@ class LinuxHostServices final : public HostServices {
   // Found once at start: after an update `current` no longer points at the running version.
   std::optional<InstallTree> install_tree_;
   Updater updater_;
+  SaveDialog save_dialog_;
 };
 
 }  // namespace limberly

@@ -486,6 +486,7 @@ void build_window(Shell& shell) {
   set_window_icon(icon_png);
   GtkWidget* window = gtk_application_window_new(shell.app);
   shell.window = window;
+  shell.bridge.services->attach_window(GTK_WINDOW(window), shell.options.automation);
   gtk_window_set_title(GTK_WINDOW(window), window_title);
   gtk_window_set_default_size(GTK_WINDOW(window), initial_width, initial_height);
   // The web view's own minimum makes GTK refuse any window size below it, whoever asks.

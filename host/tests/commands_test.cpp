@@ -47,6 +47,10 @@ struct FakeServices final : limberly::HostServices {
     calls.push_back("open " + url);
     return open_error;
   }
+  void save_text_file(const std::string& suggested_name, const std::string& text, limberly::Reply reply) override {
+    calls.push_back("save " + suggested_name + " (" + std::to_string(text.size()) + " bytes)");
+    reply(Answer::value("saved"));
+  }
   std::string restart() override {
     calls.push_back("restart");
     return restart_starts ? "" : "exec failed";
@@ -281,6 +285,56 @@ TEST(Commands, OpenFailureIsAnError) {
   const Outcome outcome = run(services, "plugin:opener|open_url", {{"url", "ms-settings:notifications"}});
   EXPECT_FALSE(outcome.last.ok);
   EXPECT_EQ(outcome.last.error, "plugin:opener|open_url: no handler for ms-settings");
+}
+
+TEST(Commands, SaveTextFileTakesAPlainFileNameAndText) {
+  const std::string long_name(limberly::max_suggested_name_bytes + 1, 'a');
+  const std::string longest_name = std::string(limberly::max_suggested_name_bytes - 4, 'a') + ".csv";
+  const std::vector<Row> rows = {
+      {"save_text_file", {{"suggested_name", "limberly-history-2026-05-20.csv"}, {"text", "a,b\r\n"}}, true, "saved", "",
+       {"save limberly-history-2026-05-20.csv (5 bytes)"}},
+      {"save_text_file", {{"suggested_name", "история.csv"}, {"text", ""}}, true, "saved", "",
+       {"save история.csv (0 bytes)"}},
+      {"save_text_file", {{"suggested_name", longest_name}, {"text", "x"}}, true, "saved", "",
+       {"save " + longest_name + " (1 bytes)"}},
+      {"save_text_file", {{"text", "x"}}, false, nullptr, "save_text_file: missing argument 'suggested_name'", {}},
+      {"save_text_file", {{"suggested_name", "a.csv"}}, false, nullptr, "save_text_file: missing argument 'text'", {}},
+      {"save_text_file", {{"suggested_name", "a.csv"}, {"text", 5}}, false, nullptr,
+       "save_text_file: argument 'text' must be text", {}},
+      {"save_text_file", {{"suggested_name", ""}, {"text", "x"}}, false, nullptr,
+       "save_text_file: argument 'suggested_name' must not be empty", {}},
+      {"save_text_file", {{"suggested_name", "../../.bashrc"}, {"text", "x"}}, false, nullptr,
+       "save_text_file: argument 'suggested_name' must not start with a dot", {}},
+      {"save_text_file", {{"suggested_name", "/home/u/.profile"}, {"text", "x"}}, false, nullptr,
+       "save_text_file: argument 'suggested_name' must be a file name, not a path", {}},
+      {"save_text_file", {{"suggested_name", "a/b.csv"}, {"text", "x"}}, false, nullptr,
+       "save_text_file: argument 'suggested_name' must be a file name, not a path", {}},
+      {"save_text_file", {{"suggested_name", "a\\b.csv"}, {"text", "x"}}, false, nullptr,
+       "save_text_file: argument 'suggested_name' must be a file name, not a path", {}},
+      {"save_text_file", {{"suggested_name", "a\nb.csv"}, {"text", "x"}}, false, nullptr,
+       "save_text_file: argument 'suggested_name' holds a control character", {}},
+      {"save_text_file", {{"suggested_name", long_name}, {"text", "x"}}, false, nullptr,
+       "save_text_file: argument 'suggested_name' is longer than 255 bytes", {}},
+  };
+  for (const Row& row : rows) {
+    FakeServices services;
+    const Outcome outcome = run(services, row.cmd, row.args);
+    SCOPED_TRACE(row.args.dump().substr(0, 120));
+    EXPECT_EQ(outcome.answers, 1);
+    EXPECT_EQ(outcome.last.ok, row.ok);
+    if (row.ok) EXPECT_EQ(outcome.last.result, row.result);
+    else EXPECT_EQ(outcome.last.error, row.error);
+    EXPECT_EQ(services.calls, row.calls);
+  }
+}
+
+TEST(Commands, SaveTextFileRefusesTextBeyondItsLimit) {
+  FakeServices services;
+  const Outcome outcome = run(services, "save_text_file",
+                              {{"suggested_name", "a.csv"}, {"text", std::string(limberly::max_saved_text_bytes + 1, 'x')}});
+  EXPECT_EQ(outcome.answers, 1);
+  EXPECT_EQ(outcome.last.error, "save_text_file: argument 'text' is longer than 67108864 bytes");
+  EXPECT_TRUE(services.calls.empty());
 }
 
 TEST(Commands, CommandThreadsAreDeclared) {

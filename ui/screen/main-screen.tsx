@@ -27,6 +27,8 @@ import { ThemeSwitch } from '../view/theme-switch';
 import { BlockCard, ExerciseCard } from './exercise-cards';
 import { followStage, watchStageHeight } from './stage-follow';
 import { RestartControl, TodayListView } from './today-list';
+import { DoneToday } from './done-today';
+import { HistoryView } from './history-view';
 import { LiveDial } from './live-dial';
 import { useCycle } from './use-cycle';
 import { useTray } from './use-tray';
@@ -88,6 +90,7 @@ export function MainScreen({ services }: { services: ScreenServices }) {
   const [detailId, setDetailId] = useState<string | null>(null);
   const [editor, setEditor] = useState<EditorState | null>(null);
   const [browsing, setBrowsing] = useState(false);
+  const [showingHistory, setShowingHistory] = useState(false);
 
   const builtInOptions = useMemo(() => builtInSetOptions(localizer.lookup), [language]);
   const customOptions = useMemo(() => customSetOptions(customSets, localizer.lookup), [customSets, language]);
@@ -217,9 +220,7 @@ export function MainScreen({ services }: { services: ScreenServices }) {
             localizer={localizer}
             onShow={setDetailId}
           />
-          <div class="done-today">
-            <span class="done-count">{list.doneToday}</span> {t('today.doneLabel')}
-          </div>
+          <DoneToday count={list.doneToday} localizer={localizer} onOpen={() => setShowingHistory(true)} />
           <RestartControl
             enabled={list.restartEnabled}
             confirming={restartConfirmOpen}
@@ -330,6 +331,9 @@ export function MainScreen({ services }: { services: ScreenServices }) {
           now={() => clock.now()}
           onClose={() => setBrowsing(false)}
         />
+      )}
+      {showingHistory && (
+        <HistoryView services={services} snapshot={snapshot} onClose={() => setShowingHistory(false)} />
       )}
       {editor && (
         <SetEditor
