@@ -22,6 +22,8 @@ export interface ServerCall {
 export interface FakeServerOptions {
   hang?: boolean;
   markup?: boolean;
+  /** Clicks each notification (its default action) as soon as it is shown. */
+  click?: boolean;
 }
 
 export interface PrivateBus {
@@ -56,6 +58,7 @@ export async function startPrivateBus(dir: string): Promise<PrivateBus> {
     const args = [`--log=${log}`];
     if (options.hang) args.push('--hang');
     if (options.markup) args.push('--markup');
+    if (options.click) args.push('--click');
     const child = spawn(fakeServerBinary, args, {
       env: { ...process.env, DBUS_SESSION_BUS_ADDRESS: bus.address },
       stdio: ['ignore', 'pipe', 'inherit'],

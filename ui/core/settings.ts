@@ -20,6 +20,8 @@ export interface Settings {
   autoWork: boolean;
   signalRepeat: SignalRepeat;
   theme: Theme;
+  /** Closing the window hides it while a tray holds the icon (desktop host only). */
+  keepInTray: boolean;
   /** Time away from the computer (locked, asleep, idle) counts as the break. */
   awayAsBreak: boolean;
 }
@@ -32,6 +34,7 @@ export const DEFAULT_SETTINGS: Readonly<Settings> = Object.freeze({
   autoWork: false,
   signalRepeat: 1,
   theme: 'auto',
+  keepInTray: false,
   awayAsBreak: true,
 });
 
@@ -86,6 +89,7 @@ export function loadSettings(store: LocalStore): Settings {
     autoWork: typeof stored.autoWork === 'boolean' ? stored.autoWork : DEFAULT_SETTINGS.autoWork,
     signalRepeat: oneOf(SIGNAL_REPEATS, stored.signalRepeat, DEFAULT_SETTINGS.signalRepeat),
     theme: oneOf(THEMES, stored.theme, DEFAULT_SETTINGS.theme),
+    keepInTray: typeof stored.keepInTray === 'boolean' ? stored.keepInTray : DEFAULT_SETTINGS.keepInTray,
     awayAsBreak: typeof stored.awayAsBreak === 'boolean' ? stored.awayAsBreak : DEFAULT_SETTINGS.awayAsBreak,
   };
 }

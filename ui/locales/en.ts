@@ -204,6 +204,8 @@ export const en = {
     autoWork: 'Back to work right after exercise',
     startAtLogin: 'Start at login',
     startAtLoginFailed: "Couldn't change this: the autostart folder can't be written.",
+    keepInTray: 'Keep running in the tray when the window is closed',
+    keepInTrayMissing: 'This desktop shows no tray icons, so closing the window quits Limberly.',
     awayAsBreak: 'Count time away as a break',
     awayAsBreakHint: 'Locked, asleep or idle for {{count}}\u00a0min or longer: the break counts as taken.',
     signalRepeat: 'Play sound',
