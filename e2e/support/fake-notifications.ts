@@ -26,6 +26,8 @@ export interface FakeServerOptions {
   markup?: boolean;
   /** Do Not Disturb on from the start. */
   inhibited?: boolean;
+  /** Clicks each notification (its default action) as soon as it is shown. */
+  click?: boolean;
 }
 
 export interface PrivateBus {
@@ -63,6 +65,7 @@ export async function startPrivateBus(dir: string): Promise<PrivateBus> {
     if (options.hang) args.push('--hang');
     if (options.markup) args.push('--markup');
     if (options.inhibited) args.push('--inhibited');
+    if (options.click) args.push('--click');
     const child = spawn(fakeServerBinary, args, {
       env: { ...process.env, DBUS_SESSION_BUS_ADDRESS: bus.address },
       stdio: ['ignore', 'pipe', 'inherit'],

@@ -134,6 +134,22 @@ void set_autostart_state(const json& args, HostServices&, Reply reply) {
   reply(Answer::value(autostart_enabled(autostart_entry())));
 }
 
+// {available}: whether a tray holds the icon, so the page can offer (or explain) keeping the
+// program running there.
+void set_tray_state(const json& args, HostServices& services, Reply reply) {
+  const TrayStateParse parsed = parse_tray_state(args);
+  if (!parsed.state) return reply(Answer::failure(parsed.error));
+  reply(Answer::value(json{{"available", services.set_tray_state(*parsed.state)}}));
+}
+
+void set_keep_running(const json& args, HostServices& services, Reply reply) {
+  const auto enabled = args.find("enabled");
+  if (enabled == args.end() || !enabled->is_boolean()) {
+    return reply(Answer::failure("set_keep_running: argument 'enabled' must be true or false"));
+  }
+  reply(Answer::value(json{{"available", services.set_keep_running(enabled->get<bool>())}}));
+}
+
 // A name the save dialog may offer: one plain file name, nothing that reaches another folder
 // or hides the file, no control characters, within the length file systems allow.
 std::optional<std::string> bad_file_name(const std::string& name) {
@@ -163,7 +179,7 @@ void save_text_file(const json& args, HostServices& services, Reply reply) {
   services.save_text_file(std::get<0>(name), std::get<0>(text), std::move(reply));
 }
 
-constexpr std::array<CommandSpec, 15> commands{{
+constexpr std::array<CommandSpec, 17> commands{{
     {"show_notification", CommandThread::main, show_notification},
     {"close_notification", CommandThread::main, close_notification},
     {"notification_permission", CommandThread::worker, notification_permission},
@@ -177,13 +193,15 @@ constexpr std::array<CommandSpec, 15> commands{{
     {"autostart_enabled", CommandThread::main, autostart_state},
     {"set_autostart", CommandThread::main, set_autostart_state},
     {"busy_state", CommandThread::main, busy_state},
+    {"set_tray_state", CommandThread::main, set_tray_state},
+    {"set_keep_running", CommandThread::main, set_keep_running},
     {"away_state", CommandThread::main, away_state},
     {"save_text_file", CommandThread::main, save_text_file},
 }};
 
 constexpr std::array<std::string_view, 2> settings_pages{"ms-settings:", "x-apple.systempreferences:"};
 
-constexpr std::array<PermissionRule, 15> permissions{{
+constexpr std::array<PermissionRule, 17> permissions{{
     {"show_notification", {}},
     {"close_notification", {}},
     {"notification_permission", {}},
@@ -197,6 +215,8 @@ constexpr std::array<PermissionRule, 15> permissions{{
     {"autostart_enabled", {}},
     {"set_autostart", {}},
     {"busy_state", {}},
+    {"set_tray_state", {}},
+    {"set_keep_running", {}},
     {"away_state", {}},
     {"save_text_file", {}},
 }};

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "bridge_protocol.hpp"
+#include "tray_model.hpp"
 
 namespace limberly {
 
@@ -68,6 +69,10 @@ class HostServices {
   virtual void install_update(std::int64_t rid, Reply reply) {
     reply(Answer::failure("plugin:updater|download_and_install: no update with rid " + std::to_string(rid)));
   }
+  // Main thread. What the tray shows, and whether closing the window keeps the program running
+  // there. Both answer whether a tray holds the program's icon now (a host without one: never).
+  virtual bool set_tray_state(const TrayState&) { return false; }
+  virtual bool set_keep_running(bool) { return false; }
   // Main thread; never waits. Asks the user where to save `text` (the desktop's save dialog,
   // offering `suggested_name`) and writes it there; `reply` later with "saved" or "cancelled",
   // or the reason it failed. The page never learns the path.

@@ -14,6 +14,7 @@
 #include "busy_monitor.hpp"
 #include "away_monitor.hpp"
 #include "commands.hpp"
+#include "tray_linux.hpp"
 #include "save_dialog_linux.hpp"
 #include "updater/updater.hpp"
 
@@ -60,6 +61,18 @@ class LinuxHostServices final : public HostServices {
   void set_data_folder_problem(std::string path, std::string reason) {
     data_folder_problem_.emplace(std::move(path), std::move(reason));
   }
+  // The tray the page's tray commands reach (may stay unset: no tray).
+  void attach_tray(LinuxTray* tray) { tray_ = tray; }
+  bool set_tray_state(const TrayState& state) override {
+    if (tray_) tray_->set_state(state);
+    return tray_ && tray_->available();
+  }
+  bool set_keep_running(bool on) override {
+    if (tray_) tray_->set_keep_running(on);
+    return tray_ && tray_->available();
+  }
+  // Called on the main thread when the user clicks the program's notification.
+  void on_notification_clicked(std::function<void()> clicked) { notification_clicked_ = std::move(clicked); }
 
   // What the server said it can do; unknown until it answers, and again after it restarts.
   enum class Markup { unknown, plain, markup };
@@ -86,6 +99,9 @@ class LinuxHostServices final : public HostServices {
   // withdraw it. Main thread only.
   std::uint32_t shown_id_ = 0;
   bool restarting_ = false;
+  LinuxTray* tray_ = nullptr;
+  std::function<void()> notification_clicked_;
+  guint action_subscription_ = 0;
   std::optional<std::pair<std::string, std::string>> data_folder_problem_;
   BusyMonitor* busy_ = nullptr;
   const AwayMonitor* away_ = nullptr;

@@ -55,6 +55,15 @@ struct FakeServices final : limberly::HostServices {
     calls.push_back("restart");
     return restart_starts ? "" : "exec failed";
   }
+  bool set_tray_state(const limberly::TrayState& state) override {
+    calls.push_back("tray " + std::to_string(static_cast<int>(state.phase)) + " " +
+                    std::to_string(state.ends_at_ms.value_or(-1)));
+    return true;
+  }
+  bool set_keep_running(bool on) override {
+    calls.push_back(on ? "keep running" : "close ends");
+    return true;
+  }
   void run_blocking(std::function<std::string()> job, std::function<void(std::optional<std::string>)> done) override {
     std::optional<std::string> result;
     try {
@@ -131,6 +140,13 @@ TEST(Commands, DispatchAndPermissionsTable) {
        "plugin:updater|download_and_install: argument 'onEvent' must be a channel", {}},
       {"plugin:updater|download", {{"rid", 3}}, false, nullptr, "unknown command: plugin:updater|download", {}},
       {"", json::object(), false, nullptr, "unknown command: ", {}},
+      {"set_tray_state", {{"phase", "working"}, {"endsAt", 1781000000000}, {"language", "en"}}, true,
+       {{"available", true}}, "", {"tray 1 1781000000000"}},
+      {"set_tray_state", {{"phase", "alert"}, {"endsAt", 5}}, false, nullptr,
+       "set_tray_state: argument 'endsAt' must be null for an untimed phase", {}},
+      {"set_keep_running", {{"enabled", true}}, true, {{"available", true}}, "", {"keep running"}},
+      {"set_keep_running", {{"enabled", "yes"}}, false, nullptr,
+       "set_keep_running: argument 'enabled' must be true or false", {}},
   };
   for (const Row& row : rows) {
     FakeServices services;

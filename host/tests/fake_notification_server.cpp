@@ -1,7 +1,8 @@
 // A notification server for the desktop tests: owns org.freedesktop.Notifications on the
 // session bus it is given and speaks the real interface, writing every call it receives to a
 // log (one JSON object per line). With --hang it takes calls and never answers them, as a
-// stuck server does; with --markup it declares body-markup. Its Inhibited property (Do Not
+// stuck server does; with --markup it declares body-markup; with --click the user clicks each
+// notification as soon as it is shown (its default action). Its Inhibited property (Do Not
 // Disturb) starts false, or true with --inhibited, and flips at each SIGUSR1, announced by
 // PropertiesChanged as a real server does. Prints "ready" once it owns the name.
 #include <gio/gio.h>
@@ -36,6 +37,7 @@ constexpr const char* introspection = R"XML(
 bool hang = false;
 bool markup = false;
 bool inhibited = false;
+bool click = false;
 FILE* log_file = nullptr;
 guint32 next_id = 1;
 std::vector<GDBusMethodInvocation*> unanswered;
@@ -92,7 +94,14 @@ void on_call(GDBusConnection*, const gchar*, const gchar*, const gchar*, const g
   } else if (std::strcmp(method, "Notify") == 0) {
     guint32 replaces = 0;
     g_variant_get_child(parameters, 1, "u", &replaces);
-    g_dbus_method_invocation_return_value(invocation, g_variant_new("(u)", replaces ? replaces : next_id++));
+    const guint32 id = replaces ? replaces : next_id++;
+    g_dbus_method_invocation_return_value(invocation, g_variant_new("(u)", id));
+    if (click) {
+      g_dbus_connection_emit_signal(g_dbus_method_invocation_get_connection(invocation), nullptr,
+                                    "/org/freedesktop/Notifications", "org.freedesktop.Notifications",
+                                    "ActionInvoked", g_variant_new("(us)", id, "default"), nullptr);
+      record("{\"method\":\"ActionInvoked\",\"id\":" + std::to_string(id) + "}");
+    }
   } else if (std::strcmp(method, "CloseNotification") == 0) {
     g_dbus_method_invocation_return_value(invocation, nullptr);
   } else {
@@ -126,6 +135,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--hang") == 0) hang = true;
     else if (std::strcmp(argv[i], "--markup") == 0) markup = true;
     else if (std::strcmp(argv[i], "--inhibited") == 0) inhibited = true;
+    else if (std::strcmp(argv[i], "--click") == 0) click = true;
     else if (std::strncmp(argv[i], "--log=", 6) == 0) log_path = argv[i] + 6;
   }
   log_file = log_path ? std::fopen(log_path, "a") : stdout;

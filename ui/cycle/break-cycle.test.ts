@@ -137,6 +137,28 @@ describe('a break', () => {
     expect(h.logged()).toEqual([]);
   });
 
+  it('takes a break now while working or snoozed, exactly as when the time runs out, and only then', () => {
+    for (const phase of ['working', 'snoozed'] as const) {
+      const h = setup({ [STORE_KEYS.timer]: { phase, endsAt: MORNING + 20 * MINUTE, durationMs: 30 * MINUTE } });
+      h.clock.advance(MINUTE);
+      h.cycle.breakNow();
+      expect(h.calls, phase).toEqual(['play break 1', 'notify Move! / Next: exercises.neck_rolls.name']);
+      expect(h.cycle.state.phase).toBe('alert');
+      expect(h.stored(STORE_KEYS.timer)).toEqual({ phase: 'alert', endsAt: null, durationMs: 0 });
+      // The old wake-up is gone: the break is not called a second time when its end comes.
+      h.clock.advance(30 * MINUTE);
+      expect(h.calls).toHaveLength(2);
+    }
+    for (const phase of ['idle', 'alert', 'back'] as const) {
+      const h = setup({ [STORE_KEYS.timer]: { phase, endsAt: null, durationMs: 0 } });
+      h.cycle.breakNow();
+      expect([h.cycle.state.phase, h.calls], phase).toEqual([phase, []]);
+    }
+    const h = setup({ [STORE_KEYS.timer]: { phase: 'exercising', endsAt: MORNING + MINUTE, durationMs: MINUTE, step: 0 } });
+    h.cycle.breakNow();
+    expect([h.cycle.state.phase, h.calls, h.logged()]).toEqual(['exercising', [], []]);
+  });
+
   it('finishes a step early: logged at once, the next step starts with its full length', () => {
     const h = setup({ ...BACK_DAY, [STORE_KEYS.timer]: { phase: 'alert', endsAt: null, durationMs: 0 } });
     h.cycle.go();

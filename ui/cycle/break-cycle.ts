@@ -261,6 +261,11 @@ export class BreakCycle {
     this.timer.snooze(ms);
   }
 
+  /** "Take a break now" while working or snoozed: the tone and the notification come at once. */
+  breakNow(): void {
+    this.timer.breakNow();
+  }
+
   /** "Next exercise" or "Finish early": the step ends now and is logged as done. */
   finish(): void {
     this.timer.finishExercise();

@@ -212,6 +212,8 @@ export const en = {
     holdBreaks: 'Hold breaks during calls and full-screen',
     holdBreaksHint: 'Also during Do Not Disturb. The reminder comes a minute after they end, or silently after 30 minutes.',
     startAtLoginFailed: "Couldn't change this: the autostart folder can't be written.",
+    keepInTray: 'Keep running in the tray when the window is closed',
+    keepInTrayMissing: 'This desktop shows no tray icons, so closing the window quits Limberly.',
     awayAsBreak: 'Count time away as a break',
     awayAsBreakHint: 'Locked, asleep or idle for {{count}}\u00a0min or longer: the break counts as taken.',
     signalRepeat: 'Play sound',

@@ -32,6 +32,7 @@ import { DoneToday } from './done-today';
 import { HistoryView } from './history-view';
 import { LiveDial } from './live-dial';
 import { useCycle } from './use-cycle';
+import { useTray } from './use-tray';
 import './main-screen.css';
 
 /** Everything the main screen talks to; the bootstrap hands in the page's, tests their doubles. */
@@ -84,6 +85,7 @@ export function MainScreen({ services }: { services: ScreenServices }) {
   useLayoutEffect(() => () => cycle.dispose(), [cycle]);
   const snapshot = useCycle(cycle);
   const { settings, phase, step, entries, perBreak, list, current, customSets, permission, held } = snapshot;
+  const trayAvailable = useTray(cycle, services.hostKind, snapshot.settings.keepInTray, language);
 
   // View state: which dialog is open.
   const [restartConfirmOpen, setRestartConfirmOpen] = useState(false);
@@ -248,6 +250,11 @@ export function MainScreen({ services }: { services: ScreenServices }) {
             localizer={localizer}
             sounds={services.sounds}
             hostKind={services.hostKind}
+            keepInTray={
+              trayAvailable === undefined
+                ? null
+                : { available: trayAvailable, onChange: (on) => setField('keepInTray', on) }
+            }
           />
           <LiveDial
             cycle={cycle}

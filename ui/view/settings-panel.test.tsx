@@ -303,6 +303,28 @@ describe('start at login', () => {
   });
 });
 
+describe('keep running in the tray', () => {
+  it('switches the setting where a tray holds the icon, and explains why it cannot where none does', () => {
+    const changes: boolean[] = [];
+    const withTray = setup({ keepInTray: false }, { keepInTray: { available: true, onChange: (on) => changes.push(on) } });
+    const toggle = within(withTray.openPanel()).getByRole('switch', { name: en.settings.keepInTray }) as HTMLInputElement;
+    expect([toggle.checked, toggle.disabled]).toEqual([false, false]);
+    fireEvent.click(toggle);
+    expect(changes).toEqual([true]);
+    cleanup();
+
+    // Chosen on a desktop with a tray, started on one without: shown off, kept as chosen.
+    const without = setup({ keepInTray: true }, { keepInTray: { available: false, onChange: (on) => changes.push(on) } });
+    const off = within(without.openPanel()).getByRole('switch', { name: en.settings.keepInTray }) as HTMLInputElement;
+    expect([off.checked, off.disabled]).toEqual([false, true]);
+    expect(document.getElementById(off.getAttribute('aria-describedby')!)?.textContent).toBe(en.settings.keepInTrayMissing);
+    cleanup();
+
+    const web = setup({}, { keepInTray: null });
+    expect(within(web.openPanel()).queryByRole('switch', { name: en.settings.keepInTray })).toBeNull();
+  });
+});
+
 describe('SettingsPanel time away', () => {
   it.each([
     [1, '2'],

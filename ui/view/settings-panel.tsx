@@ -15,6 +15,7 @@ import { soundSignals, type SoundSignals } from '../system/sound-signals';
 import { hostStartAtLogin, type StartAtLogin } from '../system/start-at-login';
 import { MinuteStepper } from './minute-stepper';
 import { HoldBreaksSetting } from './hold-breaks-setting';
+import { KeepInTraySetting, type KeepInTray } from './keep-in-tray-setting';
 import { StartAtLoginSetting } from './start-at-login-setting';
 import { AwaySetting } from './away-setting';
 import './settings-panel.css';
@@ -44,6 +45,8 @@ export interface SettingsPanelProps {
   readonly finePointer?: () => boolean;
   /** The desktop host's start-at-login entry; without it (a plain browser) there is no such switch. */
   readonly startAtLogin?: StartAtLogin | null;
+  /** The desktop host's tray; without it there is no "keep running in the tray" switch. */
+  readonly keepInTray?: KeepInTray | null;
 }
 
 const pageFinePointer = () => {
@@ -86,6 +89,7 @@ export function SettingsPanel({
   onOpenSettings = (url) => void openSettingsLink(url).catch(() => {}),
   finePointer = pageFinePointer,
   startAtLogin = hostKind === 'desktop' ? desktopStartAtLogin() : null,
+  keepInTray = null,
 }: SettingsPanelProps) {
   const t = localizer.translate;
   const [open, setOpen] = useState(false);
@@ -208,6 +212,7 @@ export function SettingsPanel({
           {onHoldBreaks && hostKind === 'desktop' && (
             <HoldBreaksSetting on={settings.holdBreaks} onChange={onHoldBreaks} localizer={localizer} />
           )}
+          {keepInTray && <KeepInTraySetting on={settings.keepInTray} tray={keepInTray} localizer={localizer} />}
           <div class="setting setting-stack">
             <span id={ids.repeat}>{t('settings.signalRepeat')}</span>
             <div class="segmented segmented-fill" role="radiogroup" aria-labelledby={ids.repeat}>
