@@ -106,6 +106,9 @@ void data_folder_status(const json&, HostServices& services, Reply reply) {
   reply(Answer::value(problem ? json{{"path", problem->first}, {"reason", problem->second}} : json(nullptr)));
 }
 
+void busy_state(const json&, HostServices& services, Reply reply) {
+  services.busy_state([reply = std::move(reply)](json state) { reply(Answer::value(std::move(state))); });
+}
 // {"away": true, "since": T} or {"away": false}: for a page that starts while the user is away.
 void away_state(const json&, HostServices& services, Reply reply) { reply(Answer::value(services.away_state())); }
 
@@ -176,7 +179,7 @@ void save_text_file(const json& args, HostServices& services, Reply reply) {
   services.save_text_file(std::get<0>(name), std::get<0>(text), std::move(reply));
 }
 
-constexpr std::array<CommandSpec, 16> commands{{
+constexpr std::array<CommandSpec, 17> commands{{
     {"show_notification", CommandThread::main, show_notification},
     {"close_notification", CommandThread::main, close_notification},
     {"notification_permission", CommandThread::worker, notification_permission},
@@ -189,6 +192,7 @@ constexpr std::array<CommandSpec, 16> commands{{
     {"plugin:updater|download_and_install", CommandThread::worker, updater_download_and_install},
     {"autostart_enabled", CommandThread::main, autostart_state},
     {"set_autostart", CommandThread::main, set_autostart_state},
+    {"busy_state", CommandThread::main, busy_state},
     {"set_tray_state", CommandThread::main, set_tray_state},
     {"set_keep_running", CommandThread::main, set_keep_running},
     {"away_state", CommandThread::main, away_state},
@@ -197,7 +201,7 @@ constexpr std::array<CommandSpec, 16> commands{{
 
 constexpr std::array<std::string_view, 2> settings_pages{"ms-settings:", "x-apple.systempreferences:"};
 
-constexpr std::array<PermissionRule, 16> permissions{{
+constexpr std::array<PermissionRule, 17> permissions{{
     {"show_notification", {}},
     {"close_notification", {}},
     {"notification_permission", {}},
@@ -210,6 +214,7 @@ constexpr std::array<PermissionRule, 16> permissions{{
     {"plugin:updater|download_and_install", {}},
     {"autostart_enabled", {}},
     {"set_autostart", {}},
+    {"busy_state", {}},
     {"set_tray_state", {}},
     {"set_keep_running", {}},
     {"away_state", {}},

@@ -52,6 +52,10 @@ class HostServices {
   virtual std::string restart() = 0;
   // Main thread. The data folder and why it cannot be written, when it cannot (read at start).
   virtual std::optional<std::pair<std::string, std::string>> data_folder_problem() { return std::nullopt; }
+  // Main thread; `done` on the main thread, once the desktop's watches have had their first
+  // look (a few seconds at most). Whether a break should be held now, as the "busy" event
+  // carries it (busy_state.hpp); a host that watches nothing is never busy.
+  virtual void busy_state(std::function<void(nlohmann::json)> done) { done({{"busy", false}}); }
   // Main thread. Whether the user is away now (see away_tracker.hpp); a host that cannot tell
   // answers that they are present.
   virtual nlohmann::json away_state() { return {{"away", false}, {"watching", nlohmann::json::array()}}; }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "busy_monitor.hpp"
 #include "away_monitor.hpp"
 #include "commands.hpp"
 #include "tray_linux.hpp"
@@ -40,6 +41,12 @@ class LinuxHostServices final : public HostServices {
   void check_update(Reply reply) override;
   void install_update(std::int64_t rid, Reply reply) override;
   std::optional<std::pair<std::string, std::string>> data_folder_problem() override { return data_folder_problem_; }
+  void busy_state(std::function<void(nlohmann::json)> done) override {
+    if (busy_) return busy_->when_ready(std::move(done));
+    HostServices::busy_state(std::move(done));
+  }
+  // The watch the busy_state command reads; it outlives these services.
+  void set_busy_monitor(BusyMonitor* monitor) { busy_ = monitor; }
   void save_text_file(const std::string& suggested_name, const std::string& text, Reply reply) override {
     save_dialog_.run(suggested_name, text, std::move(reply));
   }
@@ -96,6 +103,7 @@ class LinuxHostServices final : public HostServices {
   std::function<void()> notification_clicked_;
   guint action_subscription_ = 0;
   std::optional<std::pair<std::string, std::string>> data_folder_problem_;
+  BusyMonitor* busy_ = nullptr;
   const AwayMonitor* away_ = nullptr;
   // Bumped whenever the server goes away, so late answers of a gone server change nothing.
   std::uint64_t server_generation_ = 0;

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "away_tracker.hpp"
 #include "bridge_protocol.hpp"
 #include "bridge_script.hpp"
+#include "busy_monitor.hpp"
 #include "commands.hpp"
 #include "embedded_files.hpp"
 #include "gobject_ptr.hpp"
@@ -273,6 +275,7 @@ struct Shell {
   Bridge bridge;
   // Host sources (away, busy, tray) send their events here once the window exists.
   WebViewEvents events{bridge};
+  std::unique_ptr<BusyMonitor> busy;
   // Lives until the process ends, like the services that reach it.
   LinuxTray* tray = nullptr;
   ReloadBudget reloads{3, std::chrono::seconds(60)};
@@ -449,6 +452,8 @@ void build_window(Shell& shell) {
       },
       icon_png);
   if (data_problem) shell.bridge.services->set_data_folder_problem(data_dir.string(), *data_problem);
+  shell.busy = std::make_unique<BusyMonitor>(shell.events);
+  shell.bridge.services->set_busy_monitor(shell.busy.get());
   attach_tray(shell, g_application_get_dbus_connection(app), icon_png);
   shell.bridge.services->set_away_monitor(start_away_monitor(
       shell.events, g_application_get_dbus_connection(app),

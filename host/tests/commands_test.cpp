@@ -127,6 +127,8 @@ TEST(Commands, DispatchAndPermissionsTable) {
        "command not allowed: plugin:opener|open_url without a permitted 'url'", {}},
       {"plugin:process|restart", json::object(), false, nullptr, "plugin:process|restart: exec failed", {"restart"}},
       {"data_folder_status", json::object(), true, nullptr, "", {}},
+      // Services that watch nothing are never busy.
+      {"busy_state", json::object(), true, {{"busy", false}}, "", {}},
       {"Show_Notification", json::object(), false, nullptr, "unknown command: Show_Notification", {}},
       // Services without an updater of their own (the build tree) offer nothing.
       {"plugin:updater|check", json::object(), true, nullptr, "", {}},

@@ -1,5 +1,6 @@
 import type { Phase } from '../core/break-timer';
 import type { Figure, Theme } from '../core/settings';
+import type { BusyReason } from '../cycle/break-hold';
 import type { BodyArea, Equipment, ExerciseKind } from '../library/classification';
 import type { BuiltInSetId, SetColor } from '../library/exercise-sets';
 import type { JointId, MuscleId } from '../library/muscle-spec';
@@ -183,6 +184,11 @@ export const en = {
     exercising: 'keep going',
     back: 'Great job!',
   } satisfies Record<Phase, string>,
+  held: {
+    call: "Break held: you're in a call",
+    fullscreen: 'Break held: a full-screen window',
+    dnd: 'Break held: Do Not Disturb',
+  } satisfies Record<BusyReason, string>,
   actions: {
     start: 'Start',
     stop: 'Stop',
@@ -203,6 +209,8 @@ export const en = {
     figure: 'Figure in icons',
     autoWork: 'Back to work right after exercise',
     startAtLogin: 'Start at login',
+    holdBreaks: 'Hold breaks during calls and full-screen',
+    holdBreaksHint: 'Also during Do Not Disturb. The reminder comes a minute after they end, or silently after 30 minutes.',
     startAtLoginFailed: "Couldn't change this: the autostart folder can't be written.",
     keepInTray: 'Keep running in the tray when the window is closed',
     keepInTrayMissing: 'This desktop shows no tray icons, so closing the window quits Limberly.',

@@ -22,6 +22,7 @@ import { UpdateBanner } from '../system/update-banner';
 import { watchAway } from '../system/away-signal';
 import { checkForUpdate } from '../system/update-checker';
 import type { SoundSignals } from '../system/sound-signals';
+import { watchBusy } from '../system/busy-watch';
 import { SettingsPanel } from '../view/settings-panel';
 import { ThemeSwitch } from '../view/theme-switch';
 import { BlockCard, ExerciseCard } from './exercise-cards';
@@ -77,12 +78,13 @@ export function MainScreen({ services }: { services: ScreenServices }) {
         sounds: services.sounds,
         notifications: services.notifications,
         testNotificationDelayMs: services.hostKind === 'desktop' ? TEST_NOTIFICATION_DELAY_MS : 0,
+        busyReports: services.hostKind === 'desktop',
       }),
     [],
   );
   useLayoutEffect(() => () => cycle.dispose(), [cycle]);
   const snapshot = useCycle(cycle);
-  const { settings, phase, step, entries, perBreak, list, current, customSets, permission } = snapshot;
+  const { settings, phase, step, entries, perBreak, list, current, customSets, permission, held } = snapshot;
   const trayAvailable = useTray(cycle, services.hostKind, snapshot.settings.keepInTray, language);
 
   // View state: which dialog is open.
@@ -107,17 +109,19 @@ export function MainScreen({ services }: { services: ScreenServices }) {
   // A new day's list has nothing to restart yet.
   useLayoutEffect(() => setRestartConfirmOpen(false), [snapshot.day]);
 
-  // The title calls the user while the break waits, in the current language.
+  // The title calls the user while the break waits, in the current language; a held break does not call yet.
   const savedTitle = useRef<string | null>(null);
   useLayoutEffect(() => {
-    if (phase === 'alert') {
+    if (phase === 'alert' && !held) {
       savedTitle.current ??= document.title;
       document.title = `⏰ ${t('notify.breakTitle')}`;
     } else if (savedTitle.current !== null) {
       document.title = savedTitle.current;
       savedTitle.current = null;
     }
-  }, [phase, language]);
+  }, [phase, held, language]);
+
+  useEffect(() => (services.hostKind === 'desktop' ? watchBusy(cycle) : undefined), [cycle]);
 
   useEffect(() => {
     const onVisibility = () => cycle.visibilityChanged(document.visibilityState !== 'hidden');
@@ -239,6 +243,7 @@ export function MainScreen({ services }: { services: ScreenServices }) {
             onChange={setField}
             onFigure={(value) => setField('figure', value)}
             onAutoWork={(on) => setField('autoWork', on)}
+            onHoldBreaks={(on) => setField('holdBreaks', on)}
             onSignalRepeat={(times) => setField('signalRepeat', times)}
             onAwayAsBreak={(on) => setField('awayAsBreak', on)}
             onTestNotify={permission === 'granted' ? () => cycle.testNotification() : undefined}
@@ -254,6 +259,7 @@ export function MainScreen({ services }: { services: ScreenServices }) {
           <LiveDial
             cycle={cycle}
             phase={phase}
+            held={held}
             step={step}
             perBreak={perBreak}
             localizer={localizer}

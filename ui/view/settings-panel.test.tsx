@@ -33,6 +33,7 @@ function setup(start: Partial<Settings> = {}, extra: Extra = {}) {
         onChange={(field: MinuteField, value) => set(field, value)}
         onFigure={(figure) => set('figure', figure)}
         onAutoWork={(on) => set('autoWork', on)}
+        onHoldBreaks={(on) => set('holdBreaks', on)}
         onSignalRepeat={(times) => set('signalRepeat', times)}
         sounds={sounds}
         hostKind="web"
@@ -164,6 +165,19 @@ describe('SettingsPanel choices', () => {
     fireEvent.click(toggle);
     expect(panel.changes).toEqual(['autoWork true']);
     expect(toggle.checked).toBe(true);
+  });
+
+  it('switches holding breaks during calls, only in the desktop host, which can tell', () => {
+    const panel = setup({}, { hostKind: 'desktop', startAtLogin: null });
+    const toggle = within(panel.openPanel()).getByRole('switch', { name: en.settings.holdBreaks }) as HTMLInputElement;
+    expect(toggle.checked).toBe(true);
+    expect(document.getElementById(toggle.getAttribute('aria-describedby')!)?.textContent).toBe(en.settings.holdBreaksHint);
+    fireEvent.click(toggle);
+    expect(panel.changes).toEqual(['holdBreaks false']);
+    expect(toggle.checked).toBe(false);
+    cleanup();
+    const web = setup();
+    expect(within(web.openPanel()).queryByRole('switch', { name: en.settings.holdBreaks })).toBeNull();
   });
 
   it('offers the sound repetitions and previews each choice until the panel closes', () => {

@@ -14,6 +14,7 @@ import { notificationSettingsLink, openSettingsLink, type SettingsLink } from '.
 import { soundSignals, type SoundSignals } from '../system/sound-signals';
 import { hostStartAtLogin, type StartAtLogin } from '../system/start-at-login';
 import { MinuteStepper } from './minute-stepper';
+import { HoldBreaksSetting } from './hold-breaks-setting';
 import { KeepInTraySetting, type KeepInTray } from './keep-in-tray-setting';
 import { StartAtLoginSetting } from './start-at-login-setting';
 import { AwaySetting } from './away-setting';
@@ -27,6 +28,8 @@ export interface SettingsPanelProps {
   readonly onChange: (field: MinuteField, value: number) => void;
   readonly onFigure: (figure: Figure) => void;
   readonly onAutoWork: (on: boolean) => void;
+  /** Holding breaks during calls; shown only in the desktop host, which can tell when the user is busy. */
+  readonly onHoldBreaks?: (on: boolean) => void;
   readonly onSignalRepeat: (times: SignalRepeat) => void;
   /** Only where the host can tell that the user is away; without it there is no such switch. */
   readonly onAwayAsBreak?: ((on: boolean) => void) | undefined;
@@ -74,6 +77,7 @@ export function SettingsPanel({
   onChange,
   onFigure,
   onAutoWork,
+  onHoldBreaks,
   onSignalRepeat,
   onAwayAsBreak,
   onTestNotify,
@@ -205,6 +209,9 @@ export function SettingsPanel({
             />
           )}
           {startAtLogin && <StartAtLoginSetting control={startAtLogin} localizer={localizer} />}
+          {onHoldBreaks && hostKind === 'desktop' && (
+            <HoldBreaksSetting on={settings.holdBreaks} onChange={onHoldBreaks} localizer={localizer} />
+          )}
           {keepInTray && <KeepInTraySetting on={settings.keepInTray} tray={keepInTray} localizer={localizer} />}
           <div class="setting setting-stack">
             <span id={ids.repeat}>{t('settings.signalRepeat')}</span>
