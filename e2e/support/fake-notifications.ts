@@ -17,11 +17,17 @@ export interface ServerCall {
   summary?: string;
   body?: string;
   id?: number;
+  /** For "Inhibited": the value the property took. */
+  value?: boolean;
 }
 
 export interface FakeServerOptions {
   hang?: boolean;
   markup?: boolean;
+  /** Do Not Disturb on from the start. */
+  inhibited?: boolean;
+  /** Clicks each notification (its default action) as soon as it is shown. */
+  click?: boolean;
 }
 
 export interface PrivateBus {
@@ -31,6 +37,8 @@ export interface PrivateBus {
   /** Starts a server (stopping the one before); resolves once it owns the name. */
   startServer(options?: FakeServerOptions): Promise<void>;
   stopServer(): Promise<void>;
+  /** Flips the server's Inhibited property (Do Not Disturb), with its PropertiesChanged signal. */
+  flipInhibited(): void;
   stop(): Promise<void>;
 }
 
@@ -56,6 +64,8 @@ export async function startPrivateBus(dir: string): Promise<PrivateBus> {
     const args = [`--log=${log}`];
     if (options.hang) args.push('--hang');
     if (options.markup) args.push('--markup');
+    if (options.inhibited) args.push('--inhibited');
+    if (options.click) args.push('--click');
     const child = spawn(fakeServerBinary, args, {
       env: { ...process.env, DBUS_SESSION_BUS_ADDRESS: bus.address },
       stdio: ['ignore', 'pipe', 'inherit'],
@@ -79,6 +89,7 @@ export async function startPrivateBus(dir: string): Promise<PrivateBus> {
         .map((line) => JSON.parse(line) as ServerCall),
     startServer,
     stopServer,
+    flipInhibited: () => void server?.kill('SIGUSR1'),
     stop: async () => {
       await stopServer();
       bus.stop();

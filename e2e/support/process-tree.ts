@@ -48,3 +48,28 @@ export function treeRssMb(root: number): number {
 export function treeCpuSeconds(root: number): number {
   return processTree(root).reduce((sum, pid) => sum + (stat(pid)?.ticks ?? 0), 0) / ticksPerSecond;
 }
+
+/**
+ * Nanoseconds on the CPU so far of every thread of the whole tree, from the scheduler's own
+ * accounting (finer than the 10 ms ticks of utime and stime; threads that already ended are not
+ * counted).
+ */
+export function treeCpuNs(root: number): number {
+  let total = 0;
+  for (const pid of processTree(root)) {
+    let tasks: string[] = [];
+    try {
+      tasks = readdirSync(`/proc/${pid}/task`);
+    } catch {
+      continue;
+    }
+    for (const task of tasks) {
+      try {
+        total += Number(readFileSync(`/proc/${pid}/task/${task}/schedstat`, 'utf8').split(' ')[0]);
+      } catch {
+        // the thread ended meanwhile
+      }
+    }
+  }
+  return total;
+}

@@ -106,6 +106,9 @@ void data_folder_status(const json&, HostServices& services, Reply reply) {
   reply(Answer::value(problem ? json{{"path", problem->first}, {"reason", problem->second}} : json(nullptr)));
 }
 
+void busy_state(const json&, HostServices& services, Reply reply) {
+  services.busy_state([reply = std::move(reply)](json state) { reply(Answer::value(std::move(state))); });
+}
 // {"away": true, "since": T} or {"away": false}: for a page that starts while the user is away.
 void away_state(const json&, HostServices& services, Reply reply) { reply(Answer::value(services.away_state())); }
 
@@ -140,7 +143,52 @@ void set_autostart_state(const json& args, HostServices&, Reply reply) {
   reply(Answer::value(autostart_enabled(autostart_entry())));
 }
 
-constexpr std::array<CommandSpec, 14> commands{{
+// {available}: whether a tray holds the icon, so the page can offer (or explain) keeping the
+// program running there.
+void set_tray_state(const json& args, HostServices& services, Reply reply) {
+  const TrayStateParse parsed = parse_tray_state(args);
+  if (!parsed.state) return reply(Answer::failure(parsed.error));
+  reply(Answer::value(json{{"available", services.set_tray_state(*parsed.state)}}));
+}
+
+void set_keep_running(const json& args, HostServices& services, Reply reply) {
+  const auto enabled = args.find("enabled");
+  if (enabled == args.end() || !enabled->is_boolean()) {
+    return reply(Answer::failure("set_keep_running: argument 'enabled' must be true or false"));
+  }
+  reply(Answer::value(json{{"available", services.set_keep_running(enabled->get<bool>())}}));
+}
+
+// A name the save dialog may offer: one plain file name, nothing that reaches another folder
+// or hides the file, no control characters, within the length file systems allow.
+std::optional<std::string> bad_file_name(const std::string& name) {
+  if (name.empty()) return "must not be empty";
+  if (name.size() > max_suggested_name_bytes) return "is longer than " + std::to_string(max_suggested_name_bytes) + " bytes";
+  if (name.front() == '.') return "must not start with a dot";
+  for (const unsigned char c : name) {
+    if (c == '/' || c == '\\') return "must be a file name, not a path";
+    if (c < 0x20 || c == 0x7f) return "holds a control character";
+  }
+  return std::nullopt;
+}
+
+void save_text_file(const json& args, HostServices& services, Reply reply) {
+  constexpr const char* command = "save_text_file";
+  auto name = text_argument(args, "suggested_name", command);
+  if (name.index() == 1) return reply(Answer::failure(std::get<1>(name)));
+  if (auto problem = bad_file_name(std::get<0>(name))) {
+    return reply(Answer::failure(std::string(command) + ": argument 'suggested_name' " + *problem));
+  }
+  auto text = text_argument(args, "text", command);
+  if (text.index() == 1) return reply(Answer::failure(std::get<1>(text)));
+  if (std::get<0>(text).size() > max_saved_text_bytes) {
+    return reply(Answer::failure(std::string(command) + ": argument 'text' is longer than " +
+                                 std::to_string(max_saved_text_bytes) + " bytes"));
+  }
+  services.save_text_file(std::get<0>(name), std::get<0>(text), std::move(reply));
+}
+
+constexpr std::array<CommandSpec, 18> commands{{
     {"show_notification", CommandThread::main, show_notification},
     {"close_notification", CommandThread::main, close_notification},
     {"notification_permission", CommandThread::worker, notification_permission},
@@ -153,13 +201,17 @@ constexpr std::array<CommandSpec, 14> commands{{
     {"plugin:updater|download_and_install", CommandThread::worker, updater_download_and_install},
     {"autostart_enabled", CommandThread::main, autostart_state},
     {"set_autostart", CommandThread::main, set_autostart_state},
+    {"busy_state", CommandThread::main, busy_state},
+    {"set_tray_state", CommandThread::main, set_tray_state},
+    {"set_keep_running", CommandThread::main, set_keep_running},
     {"away_state", CommandThread::main, away_state},
+    {"save_text_file", CommandThread::main, save_text_file},
     {"set_window_background", CommandThread::main, set_window_background},
 }};
 
 constexpr std::array<std::string_view, 2> settings_pages{"ms-settings:", "x-apple.systempreferences:"};
 
-constexpr std::array<PermissionRule, 14> permissions{{
+constexpr std::array<PermissionRule, 18> permissions{{
     {"show_notification", {}},
     {"close_notification", {}},
     {"notification_permission", {}},
@@ -172,7 +224,11 @@ constexpr std::array<PermissionRule, 14> permissions{{
     {"plugin:updater|download_and_install", {}},
     {"autostart_enabled", {}},
     {"set_autostart", {}},
+    {"busy_state", {}},
+    {"set_tray_state", {}},
+    {"set_keep_running", {}},
     {"away_state", {}},
+    {"save_text_file", {}},
     {"set_window_background", {}},
 }};
 

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -13,6 +14,7 @@
 #include <utility>
 
 #include "bridge_protocol.hpp"
+#include "tray_model.hpp"
 #include "window_background.hpp"
 
 namespace limberly {
@@ -51,6 +53,10 @@ class HostServices {
   virtual std::string restart() = 0;
   // Main thread. The data folder and why it cannot be written, when it cannot (read at start).
   virtual std::optional<std::pair<std::string, std::string>> data_folder_problem() { return std::nullopt; }
+  // Main thread; `done` on the main thread, once the desktop's watches have had their first
+  // look (a few seconds at most). Whether a break should be held now, as the "busy" event
+  // carries it (busy_state.hpp); a host that watches nothing is never busy.
+  virtual void busy_state(std::function<void(nlohmann::json)> done) { done({{"busy", false}}); }
   // Main thread. Whether the user is away now (see away_tracker.hpp); a host that cannot tell
   // answers that they are present.
   virtual nlohmann::json away_state() { return {{"away", false}, {"watching", nlohmann::json::array()}}; }
@@ -67,9 +73,26 @@ class HostServices {
   virtual void install_update(std::int64_t rid, Reply reply) {
     reply(Answer::failure("plugin:updater|download_and_install: no update with rid " + std::to_string(rid)));
   }
+  // Main thread. What the tray shows, and whether closing the window keeps the program running
+  // there. Both answer whether a tray holds the program's icon now (a host without one: never).
+  virtual bool set_tray_state(const TrayState&) { return false; }
+  virtual bool set_keep_running(bool) { return false; }
+  // Main thread; never waits. Asks the user where to save `text` (the desktop's save dialog,
+  // offering `suggested_name`) and writes it there; `reply` later with "saved" or "cancelled",
+  // or the reason it failed. The page never learns the path.
+  virtual void save_text_file(const std::string& suggested_name, const std::string& text, Reply reply) {
+    (void)suggested_name;
+    (void)text;
+    reply(Answer::failure("save_text_file: saving files is not available here"));
+  }
 };
 
 enum class CommandThread { main, worker };
+
+// Limits of `save_text_file`: a file name most file systems take, and far more text than ten
+// years of the exercise log as CSV (about 6 MB).
+inline constexpr std::size_t max_suggested_name_bytes = 255;
+inline constexpr std::size_t max_saved_text_bytes = 64u * 1024u * 1024u;
 
 struct CommandSpec {
   std::string_view name;

@@ -125,10 +125,27 @@ LinuxHostServices::LinuxHostServices(GDBusConnection* bus, GApplication* app, st
         },
         [](GDBusConnection*, const gchar*, gpointer self) { static_cast<LinuxHostServices*>(self)->server_vanished(); },
         this, nullptr);
+    // A click on the break's notification brings the window back (it may be hidden in the tray).
+    action_subscription_ = g_dbus_connection_signal_subscribe(
+        bus_, bus_name, interface_name, "ActionInvoked", object_path, nullptr, G_DBUS_SIGNAL_FLAGS_NONE,
+        [](GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar*, GVariant* parameters,
+           gpointer self) {
+          auto* services = static_cast<LinuxHostServices*>(self);
+          if (!g_variant_is_of_type(parameters, G_VARIANT_TYPE("(us)"))) return;
+          guint32 id = 0;
+          const gchar* action = nullptr;
+          g_variant_get(parameters, "(u&s)", &id, &action);
+          if (id != 0 && id == services->shown_id_ && std::strcmp(action, "default") == 0 &&
+              services->notification_clicked_) {
+            services->notification_clicked_();
+          }
+        },
+        this, nullptr);
   }
 }
 
 LinuxHostServices::~LinuxHostServices() {
+  if (action_subscription_) g_dbus_connection_signal_unsubscribe(bus_, action_subscription_);
   if (watch_id_) g_bus_unwatch_name(watch_id_);
   if (icon_hint_) g_variant_unref(icon_hint_);
   if (bus_) g_object_unref(bus_);
@@ -197,9 +214,11 @@ void LinuxHostServices::show_notification(const std::string& title, const std::s
       g_variant_builder_add(&hints, "{sv}", "desktop-entry", g_variant_new_string(LIMBERLY_APP_ID));
       if (icon_hint_) g_variant_builder_add(&hints, "{sv}", "image-data", icon_hint_);
       const std::uint64_t generation = server_generation_;
+      // The default action is what a click on the notification does; it carries no button.
+      const gchar* actions[] = {"default", "", nullptr};
       call_server(bus_, "Notify",
-                  g_variant_new("(susssasa{sv}i)", "Limberly", shown_id_, "", title.c_str(), shown_body.c_str(),
-                                nullptr, &hints, -1),
+                  g_variant_new("(susss^asa{sv}i)", "Limberly", shown_id_, "", title.c_str(), shown_body.c_str(),
+                                actions, &hints, -1),
                   G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE,
                   [this, generation, done, finished](GVariant* reply, const GError* error) {
                     if (!reply) {
@@ -260,6 +279,13 @@ std::optional<std::string> LinuxHostServices::open_url(const std::string& url) {
 
 std::string LinuxHostServices::restart_executable() const {
   return install_tree_ ? current_executable(install_tree_->root).string() : std::string();
+}
+
+void LinuxHostServices::attach_window(GtkWindow* window, bool automation) {
+  save_dialog_.attach(window);
+  if (const char* answer = std::getenv("LIMBERLY_TEST_SAVE_ANSWER"); automation && answer) {
+    save_dialog_.answer_for_tests(answer);
+  }
 }
 
 std::string LinuxHostServices::restart() {

@@ -11,8 +11,11 @@
 #include <functional>
 #include <string>
 
+#include "busy_monitor.hpp"
 #include "away_monitor.hpp"
 #include "commands.hpp"
+#include "tray_linux.hpp"
+#include "save_dialog_linux.hpp"
 #include "updater/updater.hpp"
 
 namespace limberly {
@@ -43,6 +46,18 @@ class LinuxHostServices final : public HostServices {
   }
   // What the window does with the page's background (shows and keeps it).
   void on_window_background(std::function<void(Rgb)> apply) { on_background_ = std::move(apply); }
+  void busy_state(std::function<void(nlohmann::json)> done) override {
+    if (busy_) return busy_->when_ready(std::move(done));
+    HostServices::busy_state(std::move(done));
+  }
+  // The watch the busy_state command reads; it outlives these services.
+  void set_busy_monitor(BusyMonitor* monitor) { busy_ = monitor; }
+  void save_text_file(const std::string& suggested_name, const std::string& text, Reply reply) override {
+    save_dialog_.run(suggested_name, text, std::move(reply));
+  }
+  // The window dialogs are modal to. Under automation, LIMBERLY_TEST_SAVE_ANSWER (a file, or
+  // empty to cancel) answers the save dialog for the desktop tests.
+  void attach_window(GtkWindow* window, bool automation);
   // The file a restart should start: what an install's `current` points at now (the new
   // version after an update), or empty outside an install tree.
   std::string restart_executable() const;
@@ -51,6 +66,18 @@ class LinuxHostServices final : public HostServices {
   void set_data_folder_problem(std::string path, std::string reason) {
     data_folder_problem_.emplace(std::move(path), std::move(reason));
   }
+  // The tray the page's tray commands reach (may stay unset: no tray).
+  void attach_tray(LinuxTray* tray) { tray_ = tray; }
+  bool set_tray_state(const TrayState& state) override {
+    if (tray_) tray_->set_state(state);
+    return tray_ && tray_->available();
+  }
+  bool set_keep_running(bool on) override {
+    if (tray_) tray_->set_keep_running(on);
+    return tray_ && tray_->available();
+  }
+  // Called on the main thread when the user clicks the program's notification.
+  void on_notification_clicked(std::function<void()> clicked) { notification_clicked_ = std::move(clicked); }
 
   // What the server said it can do; unknown until it answers, and again after it restarts.
   enum class Markup { unknown, plain, markup };
@@ -78,13 +105,18 @@ class LinuxHostServices final : public HostServices {
   // withdraw it. Main thread only.
   std::uint32_t shown_id_ = 0;
   bool restarting_ = false;
+  LinuxTray* tray_ = nullptr;
+  std::function<void()> notification_clicked_;
+  guint action_subscription_ = 0;
   std::optional<std::pair<std::string, std::string>> data_folder_problem_;
+  BusyMonitor* busy_ = nullptr;
   const AwayMonitor* away_ = nullptr;
   // Bumped whenever the server goes away, so late answers of a gone server change nothing.
   std::uint64_t server_generation_ = 0;
   // Found once at start: after an update `current` no longer points at the running version.
   std::optional<InstallTree> install_tree_;
   Updater updater_;
+  SaveDialog save_dialog_;
 };
 
 }  // namespace limberly

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "away_tracker.hpp"
 #include "bridge_protocol.hpp"
 #include "bridge_script.hpp"
+#include "busy_monitor.hpp"
 #include "commands.hpp"
 #include "embedded_files.hpp"
 #include "gobject_ptr.hpp"
@@ -30,6 +32,7 @@
 #include "paths.hpp"
 #include "shell.hpp"
 #include "startup.hpp"
+#include "tray_linux.hpp"
 #include "window_background_linux.hpp"
 
 namespace limberly {
@@ -273,6 +276,9 @@ struct Shell {
   Bridge bridge;
   // Host sources (away, busy, tray) send their events here once the window exists.
   WebViewEvents events{bridge};
+  std::unique_ptr<BusyMonitor> busy;
+  // Lives until the process ends, like the services that reach it.
+  LinuxTray* tray = nullptr;
   ReloadBudget reloads{3, std::chrono::seconds(60)};
   bool restart = false;
   bool failed = false;
@@ -350,6 +356,42 @@ void release_application_id(const std::string& app_id) {
   g_object_unref(bus);
 }
 
+void show_window(Shell& shell) {
+  if (shell.window) gtk_window_present(GTK_WINDOW(shell.window));
+}
+
+// The tray icon and what its menu does to the window. The menu's cycle items go to the page,
+// which owns the cycle; the window's own items stay here.
+void attach_tray(Shell& shell, GDBusConnection* bus, const std::string& icon_png) {
+  LinuxTray::Hooks hooks;
+  hooks.window_shown = [&shell] { return shell.window && gtk_widget_get_visible(shell.window); };
+  hooks.show_window = [&shell] { show_window(shell); };
+  hooks.hide_window = [&shell] {
+    if (shell.window) gtk_widget_hide(shell.window);
+  };
+  hooks.quit = [&shell] {
+    if (shell.window) gtk_widget_destroy(shell.window);  // the last window: the application quits
+  };
+  hooks.page_action = [&shell](std::string_view action) { shell.events.emit("tray", {{"action", action}}); };
+  hooks.availability_changed = [&shell](bool available) {
+    // With the tray gone there is no way back to a hidden window: show it.
+    if (!available && shell.window && !gtk_widget_get_visible(shell.window)) show_window(shell);
+    shell.events.emit("tray", {{"available", available}});
+  };
+  shell.tray = new LinuxTray(bus, icon_png, std::move(hooks));
+  shell.bridge.services->attach_tray(shell.tray);
+  shell.bridge.services->on_notification_clicked([&shell] { show_window(shell); });
+}
+
+// Closing the window hides it while the user keeps the program in the tray; otherwise it ends
+// the program, as it always did.
+gboolean on_delete(GtkWidget* window, GdkEvent*, gpointer data) {
+  auto* shell = static_cast<Shell*>(data);
+  if (!shell->tray || !shell->tray->hides_on_close()) return FALSE;
+  gtk_widget_hide(window);
+  return TRUE;
+}
+
 void build_window(Shell& shell) {
   const std::string folder = instance_folder(shell.options.instance);
   const std::filesystem::path data_dir =
@@ -413,6 +455,9 @@ void build_window(Shell& shell) {
       },
       icon_png);
   if (data_problem) shell.bridge.services->set_data_folder_problem(data_dir.string(), *data_problem);
+  shell.busy = std::make_unique<BusyMonitor>(shell.events);
+  shell.bridge.services->set_busy_monitor(shell.busy.get());
+  attach_tray(shell, g_application_get_dbus_connection(app), icon_png);
   shell.bridge.services->set_away_monitor(start_away_monitor(
       shell.events, g_application_get_dbus_connection(app),
       away_idle_threshold_ms(shell.options.automation, std::getenv("LIMBERLY_AWAY_IDLE_MS"))));
@@ -449,6 +494,7 @@ void build_window(Shell& shell) {
   set_window_icon(icon_png);
   GtkWidget* window = gtk_application_window_new(shell.app);
   shell.window = window;
+  shell.bridge.services->attach_window(GTK_WINDOW(window), shell.options.automation);
   gtk_window_set_title(GTK_WINDOW(window), window_title);
   gtk_window_set_default_size(GTK_WINDOW(window), initial_width, initial_height);
   // The web view's own minimum makes GTK refuse any window size below it, whoever asks.
@@ -466,6 +512,11 @@ void build_window(Shell& shell) {
   g_signal_connect(view, "web-process-terminated", G_CALLBACK(on_page_crashed), &shell);
   // A close request of the page's own (or a driver's) closes the window, and that ends the program.
   g_signal_connect_swapped(view, "close", G_CALLBACK(gtk_widget_destroy), window);
+  g_signal_connect(window, "delete-event", G_CALLBACK(on_delete), &shell);
+  g_signal_connect(window, "notify::visible", G_CALLBACK(+[](GObject*, GParamSpec*, gpointer data) {
+                     if (auto* tray = static_cast<Shell*>(data)->tray) tray->window_visibility_changed();
+                   }),
+                   &shell);
   g_signal_connect(window, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer data) {
                      static_cast<Shell*>(data)->window = nullptr;
                    }),

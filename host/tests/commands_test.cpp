@@ -50,9 +50,22 @@ struct FakeServices final : limberly::HostServices {
     calls.push_back("open " + url);
     return open_error;
   }
+  void save_text_file(const std::string& suggested_name, const std::string& text, limberly::Reply reply) override {
+    calls.push_back("save " + suggested_name + " (" + std::to_string(text.size()) + " bytes)");
+    reply(Answer::value("saved"));
+  }
   std::string restart() override {
     calls.push_back("restart");
     return restart_starts ? "" : "exec failed";
+  }
+  bool set_tray_state(const limberly::TrayState& state) override {
+    calls.push_back("tray " + std::to_string(static_cast<int>(state.phase)) + " " +
+                    std::to_string(state.ends_at_ms.value_or(-1)));
+    return true;
+  }
+  bool set_keep_running(bool on) override {
+    calls.push_back(on ? "keep running" : "close ends");
+    return true;
   }
   void run_blocking(std::function<std::string()> job, std::function<void(std::optional<std::string>)> done) override {
     std::optional<std::string> result;
@@ -123,6 +136,8 @@ TEST(Commands, DispatchAndPermissionsTable) {
       {"set_window_background", {{"color", "#1234567"}}, false, nullptr,
        "set_window_background: argument 'color' must be #rrggbb", {}},
       {"set_window_background", json::object(), false, nullptr, "set_window_background: missing argument 'color'", {}},
+      // Services that watch nothing are never busy.
+      {"busy_state", json::object(), true, {{"busy", false}}, "", {}},
       {"Show_Notification", json::object(), false, nullptr, "unknown command: Show_Notification", {}},
       // Services without an updater of their own (the build tree) offer nothing.
       {"plugin:updater|check", json::object(), true, nullptr, "", {}},
@@ -134,6 +149,13 @@ TEST(Commands, DispatchAndPermissionsTable) {
        "plugin:updater|download_and_install: argument 'onEvent' must be a channel", {}},
       {"plugin:updater|download", {{"rid", 3}}, false, nullptr, "unknown command: plugin:updater|download", {}},
       {"", json::object(), false, nullptr, "unknown command: ", {}},
+      {"set_tray_state", {{"phase", "working"}, {"endsAt", 1781000000000}, {"language", "en"}}, true,
+       {{"available", true}}, "", {"tray 1 1781000000000"}},
+      {"set_tray_state", {{"phase", "alert"}, {"endsAt", 5}}, false, nullptr,
+       "set_tray_state: argument 'endsAt' must be null for an untimed phase", {}},
+      {"set_keep_running", {{"enabled", true}}, true, {{"available", true}}, "", {"keep running"}},
+      {"set_keep_running", {{"enabled", "yes"}}, false, nullptr,
+       "set_keep_running: argument 'enabled' must be true or false", {}},
   };
   for (const Row& row : rows) {
     FakeServices services;
@@ -274,6 +296,56 @@ TEST(Commands, OpenFailureIsAnError) {
   const Outcome outcome = run(services, "plugin:opener|open_url", {{"url", "ms-settings:notifications"}});
   EXPECT_FALSE(outcome.last.ok);
   EXPECT_EQ(outcome.last.error, "plugin:opener|open_url: no handler for ms-settings");
+}
+
+TEST(Commands, SaveTextFileTakesAPlainFileNameAndText) {
+  const std::string long_name(limberly::max_suggested_name_bytes + 1, 'a');
+  const std::string longest_name = std::string(limberly::max_suggested_name_bytes - 4, 'a') + ".csv";
+  const std::vector<Row> rows = {
+      {"save_text_file", {{"suggested_name", "limberly-history-2026-05-20.csv"}, {"text", "a,b\r\n"}}, true, "saved", "",
+       {"save limberly-history-2026-05-20.csv (5 bytes)"}},
+      {"save_text_file", {{"suggested_name", "история.csv"}, {"text", ""}}, true, "saved", "",
+       {"save история.csv (0 bytes)"}},
+      {"save_text_file", {{"suggested_name", longest_name}, {"text", "x"}}, true, "saved", "",
+       {"save " + longest_name + " (1 bytes)"}},
+      {"save_text_file", {{"text", "x"}}, false, nullptr, "save_text_file: missing argument 'suggested_name'", {}},
+      {"save_text_file", {{"suggested_name", "a.csv"}}, false, nullptr, "save_text_file: missing argument 'text'", {}},
+      {"save_text_file", {{"suggested_name", "a.csv"}, {"text", 5}}, false, nullptr,
+       "save_text_file: argument 'text' must be text", {}},
+      {"save_text_file", {{"suggested_name", ""}, {"text", "x"}}, false, nullptr,
+       "save_text_file: argument 'suggested_name' must not be empty", {}},
+      {"save_text_file", {{"suggested_name", "../../.bashrc"}, {"text", "x"}}, false, nullptr,
+       "save_text_file: argument 'suggested_name' must not start with a dot", {}},
+      {"save_text_file", {{"suggested_name", "/home/u/.profile"}, {"text", "x"}}, false, nullptr,
+       "save_text_file: argument 'suggested_name' must be a file name, not a path", {}},
+      {"save_text_file", {{"suggested_name", "a/b.csv"}, {"text", "x"}}, false, nullptr,
+       "save_text_file: argument 'suggested_name' must be a file name, not a path", {}},
+      {"save_text_file", {{"suggested_name", "a\\b.csv"}, {"text", "x"}}, false, nullptr,
+       "save_text_file: argument 'suggested_name' must be a file name, not a path", {}},
+      {"save_text_file", {{"suggested_name", "a\nb.csv"}, {"text", "x"}}, false, nullptr,
+       "save_text_file: argument 'suggested_name' holds a control character", {}},
+      {"save_text_file", {{"suggested_name", long_name}, {"text", "x"}}, false, nullptr,
+       "save_text_file: argument 'suggested_name' is longer than 255 bytes", {}},
+  };
+  for (const Row& row : rows) {
+    FakeServices services;
+    const Outcome outcome = run(services, row.cmd, row.args);
+    SCOPED_TRACE(row.args.dump().substr(0, 120));
+    EXPECT_EQ(outcome.answers, 1);
+    EXPECT_EQ(outcome.last.ok, row.ok);
+    if (row.ok) EXPECT_EQ(outcome.last.result, row.result);
+    else EXPECT_EQ(outcome.last.error, row.error);
+    EXPECT_EQ(services.calls, row.calls);
+  }
+}
+
+TEST(Commands, SaveTextFileRefusesTextBeyondItsLimit) {
+  FakeServices services;
+  const Outcome outcome = run(services, "save_text_file",
+                              {{"suggested_name", "a.csv"}, {"text", std::string(limberly::max_saved_text_bytes + 1, 'x')}});
+  EXPECT_EQ(outcome.answers, 1);
+  EXPECT_EQ(outcome.last.error, "save_text_file: argument 'text' is longer than 67108864 bytes");
+  EXPECT_TRUE(services.calls.empty());
 }
 
 TEST(Commands, CommandThreadsAreDeclared) {

@@ -1,8 +1,13 @@
 // A notification server for the desktop tests: owns org.freedesktop.Notifications on the
 // session bus it is given and speaks the real interface, writing every call it receives to a
 // log (one JSON object per line). With --hang it takes calls and never answers them, as a
-// stuck server does; with --markup it declares body-markup. Prints "ready" once it owns the name.
+// stuck server does; with --markup it declares body-markup; with --click the user clicks each
+// notification as soon as it is shown (its default action). Its Inhibited property (Do Not
+// Disturb) starts false, or true with --inhibited, and flips at each SIGUSR1, announced by
+// PropertiesChanged as a real server does. Prints "ready" once it owns the name.
 #include <gio/gio.h>
+#include <glib-unix.h>
+#include <signal.h>
 
 #include <cstdio>
 #include <cstring>
@@ -25,11 +30,14 @@ constexpr const char* introspection = R"XML(
       <arg direction="out" type="s"/><arg direction="out" type="s"/><arg direction="out" type="s"/>
       <arg direction="out" type="s"/>
     </method>
+    <property name="Inhibited" type="b" access="read"/>
   </interface>
 </node>)XML";
 
 bool hang = false;
 bool markup = false;
+bool inhibited = false;
+bool click = false;
 FILE* log_file = nullptr;
 guint32 next_id = 1;
 std::vector<GDBusMethodInvocation*> unanswered;
@@ -86,12 +94,37 @@ void on_call(GDBusConnection*, const gchar*, const gchar*, const gchar*, const g
   } else if (std::strcmp(method, "Notify") == 0) {
     guint32 replaces = 0;
     g_variant_get_child(parameters, 1, "u", &replaces);
-    g_dbus_method_invocation_return_value(invocation, g_variant_new("(u)", replaces ? replaces : next_id++));
+    const guint32 id = replaces ? replaces : next_id++;
+    g_dbus_method_invocation_return_value(invocation, g_variant_new("(u)", id));
+    if (click) {
+      g_dbus_connection_emit_signal(g_dbus_method_invocation_get_connection(invocation), nullptr,
+                                    "/org/freedesktop/Notifications", "org.freedesktop.Notifications",
+                                    "ActionInvoked", g_variant_new("(us)", id, "default"), nullptr);
+      record("{\"method\":\"ActionInvoked\",\"id\":" + std::to_string(id) + "}");
+    }
   } else if (std::strcmp(method, "CloseNotification") == 0) {
     g_dbus_method_invocation_return_value(invocation, nullptr);
   } else {
     g_dbus_method_invocation_return_value(invocation, g_variant_new("(ssss)", "fake", "limberly-tests", "1", "1.2"));
   }
+}
+
+GVariant* get_property(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar* name, GError**,
+                       gpointer) {
+  return std::strcmp(name, "Inhibited") == 0 ? g_variant_new_boolean(inhibited) : nullptr;
+}
+
+gboolean flip_inhibited(gpointer data) {
+  inhibited = !inhibited;
+  record(std::string("{\"method\":\"Inhibited\",\"value\":") + (inhibited ? "true" : "false") + "}");
+  GVariantBuilder changed;
+  g_variant_builder_init(&changed, G_VARIANT_TYPE("a{sv}"));
+  g_variant_builder_add(&changed, "{sv}", "Inhibited", g_variant_new_boolean(inhibited));
+  g_dbus_connection_emit_signal(static_cast<GDBusConnection*>(data), nullptr, "/org/freedesktop/Notifications",
+                                "org.freedesktop.DBus.Properties", "PropertiesChanged",
+                                g_variant_new("(sa{sv}as)", "org.freedesktop.Notifications", &changed, nullptr),
+                                nullptr);
+  return G_SOURCE_CONTINUE;
 }
 
 }  // namespace
@@ -101,6 +134,8 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--hang") == 0) hang = true;
     else if (std::strcmp(argv[i], "--markup") == 0) markup = true;
+    else if (std::strcmp(argv[i], "--inhibited") == 0) inhibited = true;
+    else if (std::strcmp(argv[i], "--click") == 0) click = true;
     else if (std::strncmp(argv[i], "--log=", 6) == 0) log_path = argv[i] + 6;
   }
   log_file = log_path ? std::fopen(log_path, "a") : stdout;
@@ -112,10 +147,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   GDBusNodeInfo* node = g_dbus_node_info_new_for_xml(introspection, nullptr);
-  static const GDBusInterfaceVTable vtable = {on_call, nullptr, nullptr, {}};
+  static const GDBusInterfaceVTable vtable = {on_call, get_property, nullptr, {}};
   g_dbus_connection_register_object(bus, "/org/freedesktop/Notifications", node->interfaces[0], &vtable, nullptr,
                                     nullptr, nullptr);
   GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
+  g_unix_signal_add(SIGUSR1, flip_inhibited, bus);
   g_bus_own_name_on_connection(
       bus, "org.freedesktop.Notifications", G_BUS_NAME_OWNER_FLAGS_DO_NOT_QUEUE,
       [](GDBusConnection*, const gchar*, gpointer) {

@@ -253,6 +253,25 @@ export class BreakTimer {
     this.replace(untimed('idle'));
   }
 
+  /**
+   * The break is due now rather than at the end of the working period (or of the snooze): the
+   * same call to move as when that time runs out. Only those two phases wait for a break.
+   */
+  breakNow(): void {
+    if (this.record.phase !== 'working' && this.record.phase !== 'snoozed') return;
+    this.reading = this.clock.now();
+    this.raiseAlert();
+  }
+
+  private raiseAlert(): void {
+    this.setRecord(untimed('alert'));
+    try {
+      this.inputs.onBreak();
+    } finally {
+      this.publish();
+    }
+  }
+
   private replace(next: TimerState): void {
     this.setRecord(next);
     this.publish();
@@ -319,12 +338,7 @@ export class BreakTimer {
       return;
     }
     if (phase === 'working' || phase === 'snoozed') {
-      this.setRecord(untimed('alert'));
-      try {
-        this.inputs.onBreak();
-      } finally {
-        this.publish();
-      }
+      this.raiseAlert();
     } else if (phase === 'exercising') {
       this.endStep();
     }

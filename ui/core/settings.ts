@@ -20,6 +20,10 @@ export interface Settings {
   autoWork: boolean;
   signalRepeat: SignalRepeat;
   theme: Theme;
+  /** A break that comes due during a call, a full-screen window or Do Not Disturb waits until it ends. */
+  holdBreaks: boolean;
+  /** Closing the window hides it while a tray holds the icon (desktop host only). */
+  keepInTray: boolean;
   /** Time away from the computer (locked, asleep, idle) counts as the break. */
   awayAsBreak: boolean;
 }
@@ -32,6 +36,8 @@ export const DEFAULT_SETTINGS: Readonly<Settings> = Object.freeze({
   autoWork: false,
   signalRepeat: 1,
   theme: 'auto',
+  holdBreaks: true,
+  keepInTray: false,
   awayAsBreak: true,
 });
 
@@ -86,6 +92,8 @@ export function loadSettings(store: LocalStore): Settings {
     autoWork: typeof stored.autoWork === 'boolean' ? stored.autoWork : DEFAULT_SETTINGS.autoWork,
     signalRepeat: oneOf(SIGNAL_REPEATS, stored.signalRepeat, DEFAULT_SETTINGS.signalRepeat),
     theme: oneOf(THEMES, stored.theme, DEFAULT_SETTINGS.theme),
+    holdBreaks: typeof stored.holdBreaks === 'boolean' ? stored.holdBreaks : DEFAULT_SETTINGS.holdBreaks,
+    keepInTray: typeof stored.keepInTray === 'boolean' ? stored.keepInTray : DEFAULT_SETTINGS.keepInTray,
     awayAsBreak: typeof stored.awayAsBreak === 'boolean' ? stored.awayAsBreak : DEFAULT_SETTINGS.awayAsBreak,
   };
 }

@@ -4,7 +4,7 @@ import { LocalStore, MemoryStorage, STORE_KEYS } from '../core/local-store';
 import { ManualClock } from '../core/manual-clock';
 import type { CustomSet } from '../library/exercise-sets';
 import { UserExerciseStore } from '../library/user-exercise-store';
-import { BreakCycle, DAY_WATCH_MS, type CyclePermission } from './break-cycle';
+import { BreakCycle, BUSY_REPORT_WAIT_MS, DAY_WATCH_MS, type CyclePermission } from './break-cycle';
 
 // Monday 15 June 2026, 10:00 in the test zone.
 const MORNING = new Date(2026, 5, 15, 10, 0).getTime();
@@ -26,7 +26,7 @@ afterEach(() => {
 });
 
 /** A cycle over a memory store, with every sound and notification written into `calls`. */
-function setup(seed: Record<string, unknown> = {}, now = MORNING, storage?: MemoryStorage) {
+function setup(seed: Record<string, unknown> = {}, now = MORNING, storage?: MemoryStorage, busyReports = false) {
   const backend =
     storage ??
     new MemoryStorage(Object.fromEntries(Object.entries(seed).map(([key, value]) => [key, JSON.stringify(value)])));
@@ -39,6 +39,7 @@ function setup(seed: Record<string, unknown> = {}, now = MORNING, storage?: Memo
     store,
     clock,
     scheduler: clock,
+    busyReports,
     lookup,
     userExercises: new UserExerciseStore(store),
     sounds: {
@@ -134,6 +135,28 @@ describe('a break', () => {
     h.clock.advance(3 * MINUTE);
     expect(h.calls).toEqual(['play break 1', 'notify Move! / Next: exercises.neck_rolls.name']);
     expect(h.logged()).toEqual([]);
+  });
+
+  it('takes a break now while working or snoozed, exactly as when the time runs out, and only then', () => {
+    for (const phase of ['working', 'snoozed'] as const) {
+      const h = setup({ [STORE_KEYS.timer]: { phase, endsAt: MORNING + 20 * MINUTE, durationMs: 30 * MINUTE } });
+      h.clock.advance(MINUTE);
+      h.cycle.breakNow();
+      expect(h.calls, phase).toEqual(['play break 1', 'notify Move! / Next: exercises.neck_rolls.name']);
+      expect(h.cycle.state.phase).toBe('alert');
+      expect(h.stored(STORE_KEYS.timer)).toEqual({ phase: 'alert', endsAt: null, durationMs: 0 });
+      // The old wake-up is gone: the break is not called a second time when its end comes.
+      h.clock.advance(30 * MINUTE);
+      expect(h.calls).toHaveLength(2);
+    }
+    for (const phase of ['idle', 'alert', 'back'] as const) {
+      const h = setup({ [STORE_KEYS.timer]: { phase, endsAt: null, durationMs: 0 } });
+      h.cycle.breakNow();
+      expect([h.cycle.state.phase, h.calls], phase).toEqual([phase, []]);
+    }
+    const h = setup({ [STORE_KEYS.timer]: { phase: 'exercising', endsAt: MORNING + MINUTE, durationMs: MINUTE, step: 0 } });
+    h.cycle.breakNow();
+    expect([h.cycle.state.phase, h.calls, h.logged()]).toEqual(['exercising', [], []]);
   });
 
   it('finishes a step early: logged at once, the next step starts with its full length', () => {
@@ -313,5 +336,150 @@ describe('restore and visibility', () => {
     h.cycle.start();
     await Promise.resolve();
     expect(h.cycle.state.permission).toBe('granted');
+  });
+});
+
+describe('a break held while the user is busy', () => {
+  const DUE = { [STORE_KEYS.timer]: { phase: 'working', endsAt: MORNING + MINUTE, durationMs: 30 * MINUTE } };
+  const ANNOUNCED = ['play break 1', 'notify Move! / Next: exercises.neck_rolls.name'];
+
+  it('stays silent through the call, names each reason, and is announced a minute after the last one ends', () => {
+    const h = setup(DUE);
+    h.cycle.busyStarted('call');
+    h.clock.advance(MINUTE);
+    expect(h.cycle.state).toMatchObject({ phase: 'alert', held: 'call' });
+    expect(h.calls).toEqual([]);
+    // The call ends and a presentation starts within the minute: still held, for the new reason.
+    h.clock.advance(10 * MINUTE);
+    h.cycle.busyEnded();
+    expect(h.cycle.state.held).toBe('call');
+    h.clock.advance(30000);
+    h.cycle.busyStarted('fullscreen');
+    h.clock.advance(5 * MINUTE);
+    expect(h.cycle.state.held).toBe('fullscreen');
+    h.cycle.busyEnded();
+    h.clock.advance(MINUTE - 1);
+    expect(h.calls).toEqual([]);
+    h.clock.advance(1);
+    expect(h.calls).toEqual(ANNOUNCED);
+    expect(h.cycle.state).toMatchObject({ phase: 'alert', held: null });
+    expect(h.stored('lb.breakHold')).toEqual({});
+  });
+
+  it('is announced without the tone once held for 30 minutes', () => {
+    const h = setup(DUE);
+    h.cycle.busyStarted('dnd');
+    h.clock.advance(MINUTE);
+    h.clock.advance(30 * MINUTE - 1);
+    expect(h.calls).toEqual([]);
+    h.clock.advance(1);
+    expect(h.calls).toEqual([ANNOUNCED[1]]);
+    expect(h.cycle.state.held).toBeNull();
+  });
+
+  it('is not held with the setting off, and turning it off releases a held break at once', () => {
+    const off = setup({ ...DUE, [STORE_KEYS.settings]: { holdBreaks: false } });
+    off.cycle.busyStarted('call');
+    off.clock.advance(MINUTE);
+    expect(off.calls).toEqual(ANNOUNCED);
+
+    const h = setup(DUE);
+    h.cycle.busyStarted('call');
+    h.clock.advance(MINUTE);
+    h.cycle.changeSetting('holdBreaks', false);
+    expect(h.calls).toEqual(ANNOUNCED);
+    expect(h.cycle.state.held).toBeNull();
+  });
+
+  it('ends with the break: GO or a snooze while held leaves nothing to announce later', () => {
+    const h = setup(DUE);
+    h.cycle.busyStarted('call');
+    h.clock.advance(MINUTE);
+    h.cycle.go();
+    h.cycle.busyEnded();
+    h.clock.advance(MINUTE + 30000);
+    expect(h.calls.filter((call) => call.startsWith('play break') || call.startsWith('notify'))).toEqual([]);
+    expect(h.cycle.state.held).toBeNull();
+    // Busy during the exercises changes nothing.
+    h.cycle.busyStarted('call');
+    expect(h.cycle.state.phase).toBe('exercising');
+  });
+
+  it('survives a restart of the page: still held, then released by the desktop or the limit', () => {
+    const storage = new MemoryStorage();
+    const first = setup({}, MORNING, storage);
+    first.cycle.start();
+    first.cycle.busyStarted('call');
+    first.clock.advance(30 * MINUTE);
+    expect(first.cycle.state.held).toBe('call');
+    first.cycle.dispose();
+
+    // Back two minutes later; the host then reports the call over.
+    const second = setup({}, MORNING + 32 * MINUTE, storage);
+    expect(second.cycle.state).toMatchObject({ phase: 'alert', held: 'call' });
+    second.cycle.busyEnded();
+    second.clock.advance(MINUTE);
+    expect(second.calls).toEqual(ANNOUNCED);
+    second.cycle.dispose();
+
+    // A page that never hears from the desktop again still announces at the limit.
+    const storage2 = new MemoryStorage({
+      [STORE_KEYS.timer]: JSON.stringify({ phase: 'alert', endsAt: null, durationMs: 0 }),
+      'lb.breakHold': JSON.stringify({ since: MORNING, reason: 'fullscreen' }),
+    });
+    const third = setup({}, MORNING + 29 * MINUTE, storage2);
+    expect(third.cycle.state.held).toBe('fullscreen');
+    third.clock.advance(MINUTE);
+    expect(third.calls).toEqual([ANNOUNCED[1]]);
+  });
+
+  it('overdue at start, waits for the desktop to say whether a call runs, and at most a few seconds', () => {
+    const OVERDUE = { [STORE_KEYS.timer]: { phase: 'working', endsAt: MORNING - MINUTE, durationMs: 30 * MINUTE } };
+    const inCall = setup(OVERDUE, MORNING, undefined, true);
+    inCall.clock.advance(0);
+    expect(inCall.cycle.state).toMatchObject({ phase: 'alert', held: null });
+    inCall.cycle.busyStarted('call');
+    expect(inCall.cycle.state.held).toBe('call');
+    expect(inCall.calls).toEqual([]);
+
+    const silentHost = setup(OVERDUE, MORNING, undefined, true);
+    silentHost.clock.advance(BUSY_REPORT_WAIT_MS - 1);
+    expect(silentHost.calls).toEqual([]);
+    silentHost.clock.advance(1);
+    expect(silentHost.calls).toEqual(ANNOUNCED);
+  });
+
+  it('agrees with time away: away wins while nobody is there, a long absence is the break, a short one hands back', () => {
+    // Free of the call while away: the announcement waits for the return, and a short one announces it.
+    const short = setup(DUE);
+    short.cycle.busyStarted('call');
+    short.clock.advance(MINUTE);
+    short.cycle.awayStarted(short.clock.now());
+    short.cycle.busyEnded();
+    short.clock.advance(MINUTE);
+    expect(short.calls).toEqual([]);
+    expect(short.cycle.state.held).toBeNull();
+    short.cycle.awayEnded(undefined, short.clock.now());
+    expect(short.calls).toEqual(ANNOUNCED);
+
+    // Back after a long absence, still in the call: the absence was the break; nothing rings.
+    const long = setup(DUE);
+    long.cycle.busyStarted('call');
+    long.clock.advance(MINUTE);
+    long.cycle.awayStarted(long.clock.now());
+    long.clock.advance(20 * MINUTE);
+    long.cycle.awayEnded(undefined, long.clock.now());
+    expect(long.cycle.state).toMatchObject({ phase: 'working', held: null });
+    long.clock.advance(15 * MINUTE);
+    expect(long.calls.filter((call) => call.startsWith('play break') || call.startsWith('notify'))).toEqual([]);
+
+    // Due while away, back briefly into a call: held for the call instead of ringing.
+    const intoCall = setup(DUE);
+    intoCall.cycle.awayStarted(intoCall.clock.now());
+    intoCall.clock.advance(MINUTE);
+    intoCall.cycle.busyStarted('call');
+    intoCall.cycle.awayEnded(undefined, intoCall.clock.now());
+    expect(intoCall.calls).toEqual([]);
+    expect(intoCall.cycle.state.held).toBe('call');
   });
 });

@@ -39,9 +39,22 @@ import {
 } from '../library/exercise-sets';
 import type { UserExercise } from '../library/user-exercises';
 import { AwayRule, awayThresholdMs } from './away-rule';
+import {
+  holdAfterBusyChange,
+  holdAtBreak,
+  holdReleaseAt,
+  holdWakeAt,
+  loadHold,
+  saveHold,
+  type BreakHold,
+  type BusyReason,
+} from './break-hold';
 
 /** How often the day watch reads the clock while nothing else happens. */
 export const DAY_WATCH_MS = 60000;
+
+/** How long a break that came due before the desktop's first busy report waits for it. */
+export const BUSY_REPORT_WAIT_MS = 5000;
 
 export type CyclePermission = 'granted' | 'denied' | 'default' | 'unsupported';
 
@@ -72,6 +85,8 @@ export interface CycleServices {
   notifications: CycleNotifications;
   /** How long a test notification waits before it shows (0: at once). */
   testNotificationDelayMs?: number;
+  /** The desktop reports whether the user is busy (busyStarted/busyEnded); a break waits for its first report. */
+  busyReports?: boolean;
 }
 
 /** What the screen draws from, apart from the countdown. Replaced, never changed, on each change. */
@@ -94,9 +109,12 @@ export interface CycleSnapshot {
   /** The entry after it in the set. */
   readonly next: PlannedExercise | undefined;
   readonly permission: CyclePermission;
-  /** Set by the features that watch the user (time away) and the desktop (busy); no rule reads them yet. */
+  /** The desktop reports the user away from the computer (see away-rule.ts). */
   readonly away: boolean;
+  /** The desktop reports a call, a full-screen window or Do Not Disturb. */
   readonly busy: boolean;
+  /** Why the due break is held back instead of announced; null when it is not. */
+  readonly held: BusyReason | null;
 }
 
 /** From the call to move until the last step ends: the exercise shown must not change under the user. */
@@ -117,7 +135,12 @@ export class BreakCycle {
   private day: DayKey;
   private permission: CyclePermission;
   private away = false;
-  private busy = false;
+  /** Undefined until the desktop's first report, where it reports at all. */
+  private busy: BusyReason | null | undefined;
+  /** When a break came due that waits for that first report. */
+  private dueBeforeReport: number | null = null;
+  private hold: BreakHold | null = null;
+  private cancelHoldWake: Cancel | undefined;
   private readonly awayRule = new AwayRule();
   /** The phase and step the snapshot last showed: a change between them is a transition. */
   private phase: Phase;
@@ -138,6 +161,7 @@ export class BreakCycle {
   constructor(services: CycleServices) {
     this.services = services;
     const { store, clock } = services;
+    this.busy = services.busyReports ? undefined : null;
     this.settings = loadSettings(store);
     // Written back at once, so a repaired value replaces a broken one.
     saveSettings(store, this.settings);
@@ -166,6 +190,8 @@ export class BreakCycle {
     this.timer.start();
     this.phase = this.timer.view.phase;
     this.step = this.timer.view.step;
+    // A break held when the page last ran is still held, until the desktop says the user is free.
+    this.setHold(this.phase === 'alert' ? loadHold(store, clock.now()) : null);
     this.snapshot = this.derive();
 
     this.cancels.push(
@@ -186,6 +212,7 @@ export class BreakCycle {
     if (this.disposed) return;
     this.disposed = true;
     this.timer.dispose();
+    this.cancelHoldWake?.();
     for (const cancel of this.cancels) cancel();
     this.cancels = [];
     this.listeners = [];
@@ -234,6 +261,11 @@ export class BreakCycle {
     this.timer.snooze(ms);
   }
 
+  /** "Take a break now" while working or snoozed: the tone and the notification come at once. */
+  breakNow(): void {
+    this.timer.breakNow();
+  }
+
   /** "Next exercise" or "Finish early": the step ends now and is logged as done. */
   finish(): void {
     this.timer.finishExercise();
@@ -249,8 +281,9 @@ export class BreakCycle {
     saveSettings(this.services.store, this.settings);
     if (field === 'group') this.resolvePlan();
     this.timer.setInputs(this.timerLengths());
+    if (field === 'holdBreaks' && !value && this.hold) this.releaseHold('announce');
     this.publish();
-    if (field === 'awayAsBreak' && !value && this.awayRule.release()) this.announceBreak();
+    if (field === 'awayAsBreak' && !value && this.awayRule.release()) this.announceAndPublish();
   }
 
   /** Another set becomes active: its first entry not done today is current. */
@@ -310,12 +343,14 @@ export class BreakCycle {
   /** The page was shown or hidden; the machine may have slept, or the clock moved, meanwhile. */
   visibilityChanged(visible: boolean): void {
     this.timer.setVisible(visible);
+    this.checkHold();
     if (this.turnDay()) this.publish();
   }
 
   /** The window got the focus: the same readings as when it is shown again. */
   focused(): void {
     this.timer.check();
+    this.checkHold();
     if (this.turnDay()) this.publish();
   }
 
@@ -332,23 +367,49 @@ export class BreakCycle {
     const outcome = this.awayRule.ended(at, since, inputs);
     this.setFlags({ away: false });
     if (outcome === 'rest') this.timer.startWork();
-    else if (outcome === 'announce') this.announceBreak();
+    else if (outcome === 'announce') this.announceAndPublish();
   }
 
-  busyStarted(): void {
-    this.setFlags({ busy: true });
+  /** The desktop reports the user busy (or busy for another reason than before). */
+  busyStarted(reason: BusyReason): void {
+    this.busyChanged(reason);
   }
 
   busyEnded(): void {
-    this.setFlags({ busy: false });
+    this.busyChanged(null);
   }
 
   // The rules.
 
+  /** The break came due: announced now, or held while the user is busy. */
   private announceBreak(): void {
+    // Nobody is there to hear it: the user's return decides (see away-rule.ts).
     if (this.awayRule.holdsBreak(this.settings.awayAsBreak)) return;
+    const { clock, scheduler } = this.services;
+    if (this.busy === undefined && this.settings.holdBreaks) {
+      // Just started, with the break overdue: the desktop says in a moment whether a call runs.
+      this.dueBeforeReport = clock.now();
+      // A desktop that never answers leaves the user free, as without the watch.
+      this.cancels.push(
+        scheduler.after(BUSY_REPORT_WAIT_MS, () => {
+          if (this.dueBeforeReport !== null) this.busyChanged(this.busy ?? null);
+        }),
+      );
+      return;
+    }
+    this.setHold(holdAtBreak(this.settings.holdBreaks, this.busy ?? null, clock.now()));
+    if (!this.hold) this.callToBreak(true);
+  }
+
+  /** Outside the timer's own wake-up, which publishes after it: the hold it may start is shown. */
+  private announceAndPublish(): void {
+    this.announceBreak();
+    this.publish();
+  }
+
+  private callToBreak(withTone: boolean): void {
     const { sounds, notifications, lookup } = this.services;
-    sounds.playSignal('break', this.settings.signalRepeat);
+    if (withTone) sounds.playSignal('break', this.settings.signalRepeat);
     notifications.showNotification(
       lookup('notify.breakTitle'),
       lookup('notify.breakBody', { name: this.snapshot.current?.name ?? '' }),
@@ -379,7 +440,10 @@ export class BreakCycle {
       // A day that turned during the break begins now that it is over.
       if (!inBreak(phase)) this.turnDay();
       if (before === 'alert' || before === 'back') this.services.sounds.stopSignal();
-      if (before === 'alert') this.services.notifications.closeNotification();
+      if (before === 'alert') {
+        this.setHold(null);
+        this.services.notifications.closeNotification();
+      }
       this.publish();
     } else if (step !== this.step || this.stepLogged) {
       this.step = step;
@@ -403,10 +467,54 @@ export class BreakCycle {
     this.publish();
   }
 
-  private setFlags(flags: Partial<Pick<CycleSnapshot, 'away' | 'busy'>>): void {
+  private setFlags(flags: Partial<Pick<CycleSnapshot, 'away'>>): void {
     this.away = flags.away ?? this.away;
-    this.busy = flags.busy ?? this.busy;
     this.publish();
+  }
+
+  private busyChanged(reason: BusyReason | null): void {
+    if (this.disposed || (reason === this.busy && !this.hold && this.dueBeforeReport === null)) return;
+    this.busy = reason;
+    const due = this.dueBeforeReport;
+    this.dueBeforeReport = null;
+    // Only a break still waiting for its call (not one the user already answered) is decided now.
+    if (due !== null && this.timer.view.phase === 'alert') {
+      this.setHold(holdAtBreak(this.settings.holdBreaks, reason, due));
+      if (!this.hold) this.callToBreak(true);
+    } else if (this.hold) {
+      this.setHold(holdAfterBusyChange(this.hold, reason, this.services.clock.now()));
+    }
+    this.publish();
+  }
+
+  /** Keeps the hold, stores it, and arms its one wake-up. */
+  private setHold(hold: BreakHold | null): void {
+    this.hold = hold;
+    saveHold(this.services.store, hold);
+    this.cancelHoldWake?.();
+    this.cancelHoldWake = undefined;
+    if (!hold || this.disposed) return;
+    const wait = Math.max(0, holdWakeAt(hold) - this.services.clock.now());
+    this.cancelHoldWake = this.services.scheduler.after(wait, () => this.checkHold());
+  }
+
+  /** Ends the hold when its time has come (its wake-up, or a reading after sleep); else waits on. */
+  private checkHold(): void {
+    if (!this.hold) return;
+    const release = holdReleaseAt(this.hold, this.services.clock.now());
+    if (release) {
+      this.releaseHold(release);
+      this.publish();
+    } else {
+      this.setHold(this.hold);
+    }
+  }
+
+  private releaseHold(release: 'announce' | 'silent'): void {
+    this.setHold(null);
+    // Free of the call but gone from the desk: the break waits for the user's return instead.
+    if (this.awayRule.holdsBreak(this.settings.awayAsBreak)) return;
+    this.callToBreak(release === 'announce');
   }
 
   private seriesState() {
@@ -458,7 +566,8 @@ export class BreakCycle {
       next,
       permission: this.permission,
       away: this.away,
-      busy: this.busy,
+      busy: (this.busy ?? null) !== null,
+      held: this.hold?.reason ?? null,
     };
   }
 

@@ -1,5 +1,6 @@
 import type { Phase } from '../core/break-timer';
 import type { Figure, Theme } from '../core/settings';
+import type { BusyReason } from '../cycle/break-hold';
 import type { BodyArea, Equipment, ExerciseKind } from '../library/classification';
 import type { BuiltInSetId, SetColor } from '../library/exercise-sets';
 import type { JointId, MuscleId } from '../library/muscle-spec';
@@ -183,6 +184,11 @@ export const en = {
     exercising: 'keep going',
     back: 'Great job!',
   } satisfies Record<Phase, string>,
+  held: {
+    call: "Break held: you're in a call",
+    fullscreen: 'Break held: a full-screen window',
+    dnd: 'Break held: Do Not Disturb',
+  } satisfies Record<BusyReason, string>,
   actions: {
     start: 'Start',
     stop: 'Stop',
@@ -203,7 +209,11 @@ export const en = {
     figure: 'Figure in icons',
     autoWork: 'Back to work right after exercise',
     startAtLogin: 'Start at login',
+    holdBreaks: 'Hold breaks during calls and full-screen',
+    holdBreaksHint: 'Also during Do Not Disturb. The reminder comes a minute after they end, or silently after 30 minutes.',
     startAtLoginFailed: "Couldn't change this: the autostart folder can't be written.",
+    keepInTray: 'Keep running in the tray when the window is closed',
+    keepInTrayMissing: 'This desktop shows no tray icons, so closing the window quits Limberly.',
     awayAsBreak: 'Count time away as a break',
     awayAsBreakHint: 'Locked, asleep or idle for {{count}}\u00a0min or longer: the break counts as taken.',
     signalRepeat: 'Play sound',
@@ -297,6 +307,43 @@ export const en = {
     saveCopy: 'Save a copy',
     delete: 'Delete exercise',
     deleteConfirm: 'Delete the exercise from the base? Sets keep its name and hint.',
+  },
+  history: {
+    open: 'History',
+    title: 'History',
+    subtitle: 'Your days, weeks and the body areas you moved, from the log of your breaks.',
+    close: 'Close',
+    empty: 'Nothing here yet. Your first finished exercise starts the history.',
+    week: 'Last 7 days',
+    weeks: 'Last 12 weeks',
+    dayDone_one: '{{day}}: {{count}} exercise',
+    dayDone_other: '{{day}}: {{count}} exercises',
+    less: 'Less',
+    more: 'More',
+    streaks: 'Streaks',
+    streakCurrent: 'Current streak',
+    streakLongest: 'Longest streak',
+    streakDays_one: '{{count}} day',
+    streakDays_other: '{{count}} days',
+    body: 'Body areas worked',
+    period: 'Period',
+    period7: '7 days',
+    period30: '30 days',
+    front: 'Front',
+    back: 'Back',
+    weightNote: 'Main muscles count fully, assisting ones half.',
+    topAreas: 'Worked most',
+    notWorked: 'Not worked',
+    allWorked: 'Every area got some work.',
+    noAreas: 'No areas worked in this period yet.',
+    topExercises: 'Top exercises, last 30 days',
+    times_one: '{{count}} time',
+    times_other: '{{count}} times',
+    noneDone: 'Nothing done in the last 30 days.',
+    deleted: 'Deleted exercise',
+    export: 'Export CSV',
+    exportSaved: 'The log was saved.',
+    exportFailed: 'The file could not be saved: {{reason}}',
   },
 } satisfies TextTree;
 

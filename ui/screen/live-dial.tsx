@@ -1,5 +1,6 @@
 import type { Phase } from '../core/break-timer';
 import type { BreakCycle } from '../cycle/break-cycle';
+import type { BusyReason } from '../cycle/break-hold';
 import type { Localizer } from '../locales/localizer';
 import { formatClock } from '../view/format-clock';
 import { TimerDial } from '../view/timer-dial';
@@ -8,6 +9,8 @@ import { useCountdown } from './use-cycle';
 interface LiveDialProps {
   cycle: BreakCycle;
   phase: Phase;
+  /** Why a due break is held back, if it is. */
+  held?: BusyReason | null;
   step: number;
   perBreak: number;
   localizer: Localizer;
@@ -20,7 +23,7 @@ interface LiveDialProps {
  * The dial follows the timer's tick on its own, so that four times a second only the readout and
  * the ring are drawn again, not the lists and cards around them.
  */
-export function LiveDial({ cycle, phase, step, perBreak, localizer, onStart, onGo, onBack }: LiveDialProps) {
+export function LiveDial({ cycle, phase, held = null, step, perBreak, localizer, onStart, onGo, onBack }: LiveDialProps) {
   const view = useCountdown(cycle);
   const t = localizer.translate;
   let centre;
@@ -36,7 +39,13 @@ export function LiveDial({ cycle, phase, step, perBreak, localizer, onStart, onG
   } else if (phase === 'alert') {
     centre = (
       <>
-        <span class="ring-label strong">{t('phase.alert')}</span>
+        {held ? (
+          <span class="ring-label ring-held" role="status">
+            {t(`held.${held}`)}
+          </span>
+        ) : (
+          <span class="ring-label strong">{t('phase.alert')}</span>
+        )}
         <button type="button" class="btn btn-go" onClick={onGo}>
           {t('actions.go')}
         </button>
@@ -67,7 +76,7 @@ export function LiveDial({ cycle, phase, step, perBreak, localizer, onStart, onG
   }
   // The layout's phase decides the centre; the view only feeds the countdown.
   return (
-    <TimerDial phase={phase} progress={view.phase === phase ? view.progress : 0}>
+    <TimerDial phase={phase} held={held !== null} progress={view.phase === phase ? view.progress : 0}>
       {centre}
     </TimerDial>
   );

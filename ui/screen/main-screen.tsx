@@ -22,13 +22,17 @@ import { UpdateBanner } from '../system/update-banner';
 import { watchAway } from '../system/away-signal';
 import { checkForUpdate } from '../system/update-checker';
 import type { SoundSignals } from '../system/sound-signals';
+import { watchBusy } from '../system/busy-watch';
 import { SettingsPanel } from '../view/settings-panel';
 import { ThemeSwitch } from '../view/theme-switch';
 import { BlockCard, ExerciseCard } from './exercise-cards';
 import { followStage, watchStageHeight } from './stage-follow';
 import { RestartControl, TodayListView } from './today-list';
+import { DoneToday } from './done-today';
+import { HistoryView } from './history-view';
 import { LiveDial } from './live-dial';
 import { useCycle } from './use-cycle';
+import { useTray } from './use-tray';
 import './main-screen.css';
 
 /** Everything the main screen talks to; the bootstrap hands in the page's, tests their doubles. */
@@ -74,18 +78,21 @@ export function MainScreen({ services }: { services: ScreenServices }) {
         sounds: services.sounds,
         notifications: services.notifications,
         testNotificationDelayMs: services.hostKind === 'desktop' ? TEST_NOTIFICATION_DELAY_MS : 0,
+        busyReports: services.hostKind === 'desktop',
       }),
     [],
   );
   useLayoutEffect(() => () => cycle.dispose(), [cycle]);
   const snapshot = useCycle(cycle);
-  const { settings, phase, step, entries, perBreak, list, current, customSets, permission } = snapshot;
+  const { settings, phase, step, entries, perBreak, list, current, customSets, permission, held } = snapshot;
+  const trayAvailable = useTray(cycle, services.hostKind, snapshot.settings.keepInTray, language);
 
   // View state: which dialog is open.
   const [restartConfirmOpen, setRestartConfirmOpen] = useState(false);
   const [detailId, setDetailId] = useState<string | null>(null);
   const [editor, setEditor] = useState<EditorState | null>(null);
   const [browsing, setBrowsing] = useState(false);
+  const [showingHistory, setShowingHistory] = useState(false);
 
   const builtInOptions = useMemo(() => builtInSetOptions(localizer.lookup), [language]);
   const customOptions = useMemo(() => customSetOptions(customSets, localizer.lookup), [customSets, language]);
@@ -102,17 +109,19 @@ export function MainScreen({ services }: { services: ScreenServices }) {
   // A new day's list has nothing to restart yet.
   useLayoutEffect(() => setRestartConfirmOpen(false), [snapshot.day]);
 
-  // The title calls the user while the break waits, in the current language.
+  // The title calls the user while the break waits, in the current language; a held break does not call yet.
   const savedTitle = useRef<string | null>(null);
   useLayoutEffect(() => {
-    if (phase === 'alert') {
+    if (phase === 'alert' && !held) {
       savedTitle.current ??= document.title;
       document.title = `⏰ ${t('notify.breakTitle')}`;
     } else if (savedTitle.current !== null) {
       document.title = savedTitle.current;
       savedTitle.current = null;
     }
-  }, [phase, language]);
+  }, [phase, held, language]);
+
+  useEffect(() => (services.hostKind === 'desktop' ? watchBusy(cycle) : undefined), [cycle]);
 
   useEffect(() => {
     const onVisibility = () => cycle.visibilityChanged(document.visibilityState !== 'hidden');
@@ -215,9 +224,7 @@ export function MainScreen({ services }: { services: ScreenServices }) {
             localizer={localizer}
             onShow={setDetailId}
           />
-          <div class="done-today">
-            <span class="done-count">{list.doneToday}</span> {t('today.doneLabel')}
-          </div>
+          <DoneToday count={list.doneToday} localizer={localizer} onOpen={() => setShowingHistory(true)} />
           <RestartControl
             enabled={list.restartEnabled}
             confirming={restartConfirmOpen}
@@ -236,16 +243,23 @@ export function MainScreen({ services }: { services: ScreenServices }) {
             onChange={setField}
             onFigure={(value) => setField('figure', value)}
             onAutoWork={(on) => setField('autoWork', on)}
+            onHoldBreaks={(on) => setField('holdBreaks', on)}
             onSignalRepeat={(times) => setField('signalRepeat', times)}
             onAwayAsBreak={(on) => setField('awayAsBreak', on)}
             onTestNotify={permission === 'granted' ? () => cycle.testNotification() : undefined}
             localizer={localizer}
             sounds={services.sounds}
             hostKind={services.hostKind}
+            keepInTray={
+              trayAvailable === undefined
+                ? null
+                : { available: trayAvailable, onChange: (on) => setField('keepInTray', on) }
+            }
           />
           <LiveDial
             cycle={cycle}
             phase={phase}
+            held={held}
             step={step}
             perBreak={perBreak}
             localizer={localizer}
@@ -323,6 +337,9 @@ export function MainScreen({ services }: { services: ScreenServices }) {
           now={() => clock.now()}
           onClose={() => setBrowsing(false)}
         />
+      )}
+      {showingHistory && (
+        <HistoryView services={services} snapshot={snapshot} onClose={() => setShowingHistory(false)} />
       )}
       {editor && (
         <SetEditor

@@ -33,6 +33,7 @@ function setup(start: Partial<Settings> = {}, extra: Extra = {}) {
         onChange={(field: MinuteField, value) => set(field, value)}
         onFigure={(figure) => set('figure', figure)}
         onAutoWork={(on) => set('autoWork', on)}
+        onHoldBreaks={(on) => set('holdBreaks', on)}
         onSignalRepeat={(times) => set('signalRepeat', times)}
         sounds={sounds}
         hostKind="web"
@@ -166,6 +167,19 @@ describe('SettingsPanel choices', () => {
     expect(toggle.checked).toBe(true);
   });
 
+  it('switches holding breaks during calls, only in the desktop host, which can tell', () => {
+    const panel = setup({}, { hostKind: 'desktop', startAtLogin: null });
+    const toggle = within(panel.openPanel()).getByRole('switch', { name: en.settings.holdBreaks }) as HTMLInputElement;
+    expect(toggle.checked).toBe(true);
+    expect(document.getElementById(toggle.getAttribute('aria-describedby')!)?.textContent).toBe(en.settings.holdBreaksHint);
+    fireEvent.click(toggle);
+    expect(panel.changes).toEqual(['holdBreaks false']);
+    expect(toggle.checked).toBe(false);
+    cleanup();
+    const web = setup();
+    expect(within(web.openPanel()).queryByRole('switch', { name: en.settings.holdBreaks })).toBeNull();
+  });
+
   it('offers the sound repetitions and previews each choice until the panel closes', () => {
     const panel = setup({ signalRepeat: 2 });
     const group = within(panel.openPanel()).getByRole('radiogroup', { name: en.settings.signalRepeat });
@@ -286,6 +300,28 @@ describe('start at login', () => {
     expect((await screen.findByRole('alert')).textContent).toBe(en.settings.startAtLoginFailed);
     await vi.waitFor(() => expect(toggle.checked).toBe(false));
     expect(toggle.getAttribute('aria-describedby')).toBe('setting-startAtLogin-failed');
+  });
+});
+
+describe('keep running in the tray', () => {
+  it('switches the setting where a tray holds the icon, and explains why it cannot where none does', () => {
+    const changes: boolean[] = [];
+    const withTray = setup({ keepInTray: false }, { keepInTray: { available: true, onChange: (on) => changes.push(on) } });
+    const toggle = within(withTray.openPanel()).getByRole('switch', { name: en.settings.keepInTray }) as HTMLInputElement;
+    expect([toggle.checked, toggle.disabled]).toEqual([false, false]);
+    fireEvent.click(toggle);
+    expect(changes).toEqual([true]);
+    cleanup();
+
+    // Chosen on a desktop with a tray, started on one without: shown off, kept as chosen.
+    const without = setup({ keepInTray: true }, { keepInTray: { available: false, onChange: (on) => changes.push(on) } });
+    const off = within(without.openPanel()).getByRole('switch', { name: en.settings.keepInTray }) as HTMLInputElement;
+    expect([off.checked, off.disabled]).toEqual([false, true]);
+    expect(document.getElementById(off.getAttribute('aria-describedby')!)?.textContent).toBe(en.settings.keepInTrayMissing);
+    cleanup();
+
+    const web = setup({}, { keepInTray: null });
+    expect(within(web.openPanel()).queryByRole('switch', { name: en.settings.keepInTray })).toBeNull();
   });
 });
 

@@ -14,6 +14,8 @@ import { notificationSettingsLink, openSettingsLink, type SettingsLink } from '.
 import { soundSignals, type SoundSignals } from '../system/sound-signals';
 import { hostStartAtLogin, type StartAtLogin } from '../system/start-at-login';
 import { MinuteStepper } from './minute-stepper';
+import { HoldBreaksSetting } from './hold-breaks-setting';
+import { KeepInTraySetting, type KeepInTray } from './keep-in-tray-setting';
 import { StartAtLoginSetting } from './start-at-login-setting';
 import { AwaySetting } from './away-setting';
 import './settings-panel.css';
@@ -26,6 +28,8 @@ export interface SettingsPanelProps {
   readonly onChange: (field: MinuteField, value: number) => void;
   readonly onFigure: (figure: Figure) => void;
   readonly onAutoWork: (on: boolean) => void;
+  /** Holding breaks during calls; shown only in the desktop host, which can tell when the user is busy. */
+  readonly onHoldBreaks?: (on: boolean) => void;
   readonly onSignalRepeat: (times: SignalRepeat) => void;
   /** Only where the host can tell that the user is away; without it there is no such switch. */
   readonly onAwayAsBreak?: ((on: boolean) => void) | undefined;
@@ -41,6 +45,8 @@ export interface SettingsPanelProps {
   readonly finePointer?: () => boolean;
   /** The desktop host's start-at-login entry; without it (a plain browser) there is no such switch. */
   readonly startAtLogin?: StartAtLogin | null;
+  /** The desktop host's tray; without it there is no "keep running in the tray" switch. */
+  readonly keepInTray?: KeepInTray | null;
 }
 
 const pageFinePointer = () => {
@@ -71,6 +77,7 @@ export function SettingsPanel({
   onChange,
   onFigure,
   onAutoWork,
+  onHoldBreaks,
   onSignalRepeat,
   onAwayAsBreak,
   onTestNotify,
@@ -82,6 +89,7 @@ export function SettingsPanel({
   onOpenSettings = (url) => void openSettingsLink(url).catch(() => {}),
   finePointer = pageFinePointer,
   startAtLogin = hostKind === 'desktop' ? desktopStartAtLogin() : null,
+  keepInTray = null,
 }: SettingsPanelProps) {
   const t = localizer.translate;
   const [open, setOpen] = useState(false);
@@ -201,6 +209,10 @@ export function SettingsPanel({
             />
           )}
           {startAtLogin && <StartAtLoginSetting control={startAtLogin} localizer={localizer} />}
+          {onHoldBreaks && hostKind === 'desktop' && (
+            <HoldBreaksSetting on={settings.holdBreaks} onChange={onHoldBreaks} localizer={localizer} />
+          )}
+          {keepInTray && <KeepInTraySetting on={settings.keepInTray} tray={keepInTray} localizer={localizer} />}
           <div class="setting setting-stack">
             <span id={ids.repeat}>{t('settings.signalRepeat')}</span>
             <div class="segmented segmented-fill" role="radiogroup" aria-labelledby={ids.repeat}>

@@ -32,6 +32,8 @@ let dialCount = 0;
 
 export interface TimerDialProps {
   phase: Phase;
+  /** A due break held back while the user is busy: drawn calm, not calling. */
+  held?: boolean;
   /** The share of the current timed phase that has passed, 0 to 1. */
   progress: number;
   /** Laid over the middle of the ring: the readout and caption, or the phase's button. */
@@ -42,11 +44,11 @@ export interface TimerDialProps {
  * The round countdown. It only draws; the smooth motion between the timer's redraws comes
  * from the stylesheet's transition of the dash offset, not from drawing more often.
  */
-export function TimerDial({ phase, progress, children }: TimerDialProps) {
+export function TimerDial({ phase, held = false, progress, children }: TimerDialProps) {
   const [gradient] = useState(() => `dial-gradient-${++dialCount}`);
   const circumference = DIAL_CIRCUMFERENCE.toFixed(3);
   return (
-    <div class={`ring ring-${phase}`}>
+    <div class={held ? `ring ring-${phase} ring-held-break` : `ring ring-${phase}`}>
       <svg class="ring-drawing" viewBox="0 0 320 320" aria-hidden="true" focusable="false">
         <defs>
           {/* The arc is turned a quarter back to start at 12 o'clock, and its gradient box with

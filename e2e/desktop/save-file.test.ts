@@ -1,0 +1,99 @@
+// Exporting the history from the real window: the page asks the host to save its CSV, the host
+// opens GTK's save dialog modal to the window and writes the file the dialog gives it. No user
+// sits at Xvfb, so the program (under automation only) answers its own dialog with the file named
+// in LIMBERLY_TEST_SAVE_ANSWER: it sets the dialog's folder and name and presses its Save button.
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { afterAll, afterEach, describe, expect, it } from 'vitest';
+import { type RunningHost, startHost, waitForPage } from '../support/desktop-host';
+import type { WebDriverSession } from '../support/webdriver';
+
+const home = mkdtempSync(join(tmpdir(), 'limberly-save-'));
+const base = { XDG_DATA_HOME: join(home, 'data'), XDG_CACHE_HOME: join(home, 'cache'), HOME: home };
+let running: RunningHost | undefined;
+
+afterEach(async () => {
+  await running?.stop();
+  running = undefined;
+});
+afterAll(() => rmSync(home, { recursive: true, force: true }));
+
+type Outcome = { ok: true; value: unknown } | { ok: false; error: string };
+
+function invoke(session: WebDriverSession, cmd: string, args: unknown): Promise<Outcome> {
+  return session.executeAsync<Outcome>(
+    `const [cmd, args, done] = arguments;
+     window.__LIMBERLY_BRIDGE__.invoke(cmd, args).then(
+       (value) => done({ ok: true, value }),
+       (error) => done({ ok: false, error: String(error && error.message) }));`,
+    [cmd, args],
+  );
+}
+
+/** Waits in the page (by animation frames, not by time) until the selector's text matches. */
+function waitForText(session: WebDriverSession, selector: string, pattern: string): Promise<string> {
+  return session.executeAsync<string>(
+    `const [selector, pattern, done] = arguments;
+     const check = () => {
+       const text = document.querySelector(selector)?.textContent ?? '';
+       new RegExp(pattern).test(text) ? done(text) : requestAnimationFrame(check);
+     };
+     check();`,
+    [selector, pattern],
+  );
+}
+
+describe('saving the history as CSV', () => {
+  it('writes the file the save dialog was given, from the history dialog’s export button', async () => {
+    const target = join(home, 'exports', 'my-history.csv');
+    rmSync(join(home, 'exports'), { recursive: true, force: true });
+    mkdirSync(join(home, 'exports'));
+    running = await startHost({ ...base, LIMBERLY_TEST_SAVE_ANSWER: target });
+    const { session } = running;
+    await waitForPage(session);
+    const log = [
+      { exerciseId: 'squats', status: 'done', at: '2026-05-19T08:00:00.000Z' },
+      { exerciseId: 'ex_gone', status: 'skipped', at: '2026-05-19T09:00:00.000Z' },
+    ];
+    await session.execute(
+      `localStorage.setItem('lb.stats', arguments[0]); localStorage.setItem('limberly.language', 'en'); location.reload();`,
+      [JSON.stringify(log)],
+    );
+    await waitForPage(session);
+    await session.execute(`document.querySelector('.done-today').click()`);
+    await waitForText(session, 'dialog[open] h2', 'History');
+    await session.execute(
+      `[...document.querySelectorAll('dialog[open] button')].find((b) => b.textContent.trim() === 'Export CSV').click()`,
+    );
+    expect(await waitForText(session, '.history-export-status', '\\S')).toBe('The log was saved.');
+
+    const csv = readFileSync(target, 'utf8');
+    expect(csv.startsWith('\uFEFFdate,time,exercise_id,exercise,status\r\n')).toBe(true);
+    const rows = csv.trimEnd().split('\r\n').slice(1);
+    expect(rows).toHaveLength(2);
+    expect(rows[0]).toMatch(/^2026-05-19,\d\d:00:00,squats,Bodyweight squats,done$/);
+    expect(rows[1]).toMatch(/^2026-05-19,\d\d:00:00,ex_gone,Deleted exercise,skipped$/);
+  });
+
+  it('answers a cancelled dialog as cancelled, writing nothing, and refuses a name that is a path', async () => {
+    running = await startHost({ ...base, LIMBERLY_TEST_SAVE_ANSWER: '' });
+    const { session } = running;
+    await waitForPage(session);
+    expect(await invoke(session, 'save_text_file', { suggested_name: 'cancelled.csv', text: 'x' })).toEqual({
+      ok: true,
+      value: 'cancelled',
+    });
+    expect(existsSync(join(home, 'cancelled.csv'))).toBe(false);
+    expect(existsSync(join(home, 'Documents', 'cancelled.csv'))).toBe(false);
+    expect(await invoke(session, 'save_text_file', { suggested_name: '../escape.csv', text: 'x' })).toEqual({
+      ok: false,
+      error: "save_text_file: argument 'suggested_name' must not start with a dot",
+    });
+    // The dialog is gone and the next one opens: one at a time, never left stuck.
+    expect(await invoke(session, 'save_text_file', { suggested_name: 'again.csv', text: 'x' })).toEqual({
+      ok: true,
+      value: 'cancelled',
+    });
+  });
+});

@@ -1,0 +1,244 @@
+// The tray icon through a tray the test controls (a StatusNotifierWatcher on a private bus that
+// reads and clicks the item over its real interfaces), and closing the window with and without it.
+import { execFileSync, spawn } from 'node:child_process';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { afterAll, afterEach, beforeEach, expect, it } from 'vitest';
+import { hostBinary, instanceFor, type RunningHost, startHost, waitForPage } from '../support/desktop-host';
+import { eventually, type PrivateBus, startPrivateBus } from '../support/fake-notifications';
+import { type FakeTray, startFakeTray } from '../support/fake-tray';
+import { artifactsDir, repoRoot } from '../support/ports';
+import type { WebDriverSession } from '../support/webdriver';
+
+const closeWindowBinary = fileURLToPath(new URL('build/host/close-window', repoRoot));
+// The palette's own pairs, which the browser tier's audits accept too.
+const PALETTE_PAIRS = new Set(['#6f7c74 on #ffffff', '#6f7c74 on #f1f5f0', '#6f7c74 on #e3f5ec', '#ffffff on #3bb27b']);
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+const home = mkdtempSync(join(tmpdir(), 'limberly-tray-'));
+let bus: PrivateBus;
+let tray: FakeTray | undefined;
+let running: RunningHost | undefined;
+
+beforeEach(async () => {
+  bus = await startPrivateBus(home);
+});
+afterEach(async () => {
+  await running?.stop();
+  running = undefined;
+  await tray?.stop();
+  tray = undefined;
+  await bus.stop();
+});
+afterAll(() => rmSync(home, { recursive: true, force: true }));
+
+const envFor = (name: string) => ({
+  XDG_DATA_HOME: join(home, name, 'data'),
+  XDG_CACHE_HOME: join(home, name, 'cache'),
+  DBUS_SESSION_BUS_ADDRESS: bus.address,
+});
+
+/** What a window manager's close button sends; the number of windows asked. */
+const closeWindow = (pid: number) => Number(execFileSync(closeWindowBinary, [String(pid)], { encoding: 'utf8' }).trim());
+
+const visibility = (session: WebDriverSession) => session.execute<string>('return document.visibilityState');
+
+/**
+ * Resolves once the host has handled every command the page sent before this one: the bridge
+ * answers in order, so the answer to a later call means the earlier ones ran.
+ */
+const hostCaughtUp = (session: WebDriverSession) =>
+  session.executeAsync(`const done = arguments[arguments.length - 1];
+    window.__LIMBERLY_BRIDGE__.invoke('data_folder_status').then(done, done);`);
+
+/** The "keep running in the tray" switch in the settings panel: [checked, disabled, its note]. */
+async function traySwitch(session: WebDriverSession, click = false) {
+  return session.execute<[boolean, boolean, string | null]>(
+    `if (!document.querySelector('.settings-popover')) document.querySelector('.timer-settings .icon-btn').click();
+     const input = [...document.querySelectorAll('.settings-popover input[role=switch]')]
+       .find((el) => /tray|трее/.test(el.closest('label').textContent));
+     if (arguments[0] && !input.disabled) input.click();
+     const note = input.getAttribute('aria-describedby');
+     return [input.checked, input.disabled, note && document.getElementById(note).textContent];`,
+    [click],
+  );
+}
+
+it('registers its icon, shows the phase in the tooltip, runs the cycle from the menu and quits from it', async () => {
+  await bus.startServer();
+  tray = await startFakeTray(bus.address);
+  running = await startHost(envFor('menu'));
+  const { session } = running;
+  await waitForPage(session);
+  await eventually(() => tray!.registrations().length === 1, 'the item registers');
+
+  const props = (await eventually(async () => {
+    const now = await tray!.props();
+    return now.tooltip === 'Not started' ? now : undefined;
+  }, 'the idle tooltip'))!;
+  expect(props).toMatchObject({ title: 'Limberly', tooltipTitle: 'Limberly', status: 'Active', label: '', menu: '/MenuBar' });
+  expect(props.iconSizes).toEqual([22, 32, 48, 64]);
+  expect(await tray.menu()).toEqual(['Hide window', 'Start work', '-', 'Quit']);
+
+  await tray.click('Start work');
+  const working = (await eventually(async () => {
+    const now = await tray!.props();
+    return now.tooltip.startsWith('Next break in') ? now : undefined;
+  }, 'the working tooltip'))!;
+  expect(working.tooltip).toMatch(/^Next break in (30|29) min$/);
+  expect(working.label).toMatch(/^(30|29) min$/);
+  expect(await session.execute(`return JSON.parse(localStorage.getItem('lb.timer')).phase`)).toBe('working');
+  expect(await tray.menu()).toEqual(['Hide window', 'Take a break now', '-', 'Quit']);
+
+  // The break comes at once, with its notification, as when the period runs out.
+  await tray.click('Take a break now');
+  await eventually(async () => (await tray!.props()).status === 'NeedsAttention', 'the alert');
+  expect(await tray.props()).toMatchObject({ tooltip: 'Time to move!', label: 'Break!' });
+  await eventually(() => bus.calls().some((c) => c.method === 'Notify' && c.summary === 'Time to move!'), 'the notification');
+  expect(await tray.menu()).toEqual(['Hide window', 'Go', 'Snooze 5 minutes', '-', 'Quit']);
+
+  await tray.click('Snooze 5 minutes');
+  await eventually(async () => (await tray!.props()).tooltip === 'Break snoozed: 5 min', 'the snooze');
+  expect(await session.execute(`return JSON.parse(localStorage.getItem('lb.timer')).durationMs`)).toBe(300000);
+
+  await tray.click('Quit');
+  expect(await running.exited).toBe(0);
+  expect(running.stderr()).not.toMatch(/CRITICAL|Segmentation/);
+});
+
+it('keeps running hidden when closed with the setting on: breaks still notify, and it comes back', async () => {
+  await bus.startServer({ click: true });
+  tray = await startFakeTray(bus.address);
+  const env = envFor('hide');
+  running = await startHost(env);
+  const { session } = running;
+  await waitForPage(session);
+
+  // Offered once the tray has the icon; off until the user turns it on.
+  await eventually(async () => (await traySwitch(session))[1] === false, 'the switch is offered');
+  expect(await traySwitch(session, true)).toEqual([true, false, null]);
+  expect(await session.execute(`return JSON.parse(localStorage.getItem('lb.settings')).keepInTray`)).toBe(true);
+  await hostCaughtUp(session);
+
+  // Closed: hidden, not ended; the tray's menu offers it back.
+  expect(closeWindow(running.process.pid!)).toBe(1);
+  await eventually(async () => (await visibility(session)) === 'hidden', 'the window hides');
+  expect(running.process.exitCode).toBeNull();
+  await eventually(async () => (await tray!.menu())[0] === 'Show window', 'the menu offers Show');
+  await tray.click('Show window');
+  await eventually(async () => (await visibility(session)) === 'visible', 'Show brings the window back');
+
+  // Started again by the user: the hidden window comes back, nothing else starts.
+  expect(closeWindow(running.process.pid!)).toBe(1);
+  await eventually(async () => (await visibility(session)) === 'hidden', 'hidden again');
+  const again = spawn(hostBinary, [], {
+    env: { ...process.env, NO_AT_BRIDGE: '1', ...env, LIMBERLY_INSTANCE: instanceFor(env) },
+    stdio: 'ignore',
+  });
+  expect(await new Promise((resolve) => again.once('exit', resolve))).toBe(0);
+  await eventually(async () => (await visibility(session)) === 'visible', 'a second start shows it');
+
+  // Hidden while a working period runs out: the cycle runs on, notifies, and the click on the
+  // notification (the server clicks each one at once) brings the window back.
+  // The page starts again while hidden, with five seconds of the period left: the page is never
+  // seen, so the break can only come from the hidden page's own timers.
+  expect(closeWindow(running.process.pid!)).toBe(1);
+  await eventually(async () => (await visibility(session)) === 'hidden', 'hidden for the break');
+  await session.execute(
+    `localStorage.setItem('lb.timer', JSON.stringify({ phase: 'working', endsAt: Date.now() + 5000, durationMs: 1800000 }))`,
+  );
+  await session.navigate('app://main/');
+  await eventually(() => session.execute<boolean>(`return !!document.getElementById('root')?.childElementCount`), 'the page');
+  expect(await visibility(session)).toBe('hidden');
+  await eventually(() => bus.calls().some((c) => c.method === 'Notify' && c.summary === 'Time to move!'), 'the notification');
+  await eventually(async () => (await visibility(session)) === 'visible', 'the notification click shows it');
+  expect(await session.execute(`return JSON.parse(localStorage.getItem('lb.timer')).phase`)).toBe('alert');
+
+  // The tray goes away while the window is hidden: it comes back rather than stay out of reach.
+  expect(closeWindow(running.process.pid!)).toBe(1);
+  await eventually(async () => (await visibility(session)) === 'hidden', 'hidden before the tray goes');
+  await tray.stop();
+  await eventually(async () => (await visibility(session)) === 'visible', 'shown when the tray goes');
+  expect(await traySwitch(session)).toEqual([false, true, expect.stringContaining('no tray icons')]);
+  expect(closeWindow(running.process.pid!)).toBe(1);
+  expect(await running.exited).toBe(0);
+});
+
+it('without a tray: the setting is disabled with the reason, and closing the window ends the program', async () => {
+  await bus.startServer();
+  running = await startHost({ ...envFor('none') });
+  const { session } = running;
+  await waitForPage(session);
+  // Chosen on a desktop with a tray: kept, but not in force here.
+  await session.execute(`localStorage.setItem('lb.settings', JSON.stringify({ keepInTray: true }))`);
+  await session.navigate('app://main/');
+  await waitForPage(session);
+  const [checked, disabled, note] = (await eventually(async () => {
+    const state = await traySwitch(session);
+    return state[2] !== null ? state : undefined;
+  }, 'the reason is shown'))!;
+  expect([checked, disabled, note]).toEqual([
+    false,
+    true,
+    'This desktop shows no tray icons, so closing the window quits Limberly.',
+  ]);
+  await hostCaughtUp(session);
+  expect(closeWindow(running.process.pid!)).toBe(1);
+  expect(await running.exited).toBe(0);
+});
+
+it('draws the switch with and without a tray, in both themes, languages and widths, and passes the audit', async () => {
+  await bus.startServer();
+  tray = await startFakeTray(bus.address);
+  running = await startHost(envFor('shots'));
+  const { session } = running;
+  await waitForPage(session);
+  const shots = artifactsDir('desktop');
+  mkdirSync(shots, { recursive: true });
+  for (const state of ['tray', 'no-tray'] as const) {
+    if (state === 'no-tray') await tray.stop();
+    for (const theme of ['light', 'dark'] as const) {
+      for (const language of ['en', 'ru'] as const) {
+        await session.setWindowRect({ width: 1200, height: 800 });
+        await session.execute(
+          `localStorage.setItem('lb.settings', JSON.stringify({ theme: arguments[0], keepInTray: true }));
+           localStorage.setItem('limberly.language', arguments[1]);`,
+          [theme, language],
+        );
+        await session.navigate('app://main/');
+        await waitForPage(session);
+        // Opens the panel, and waits for the host's word on the tray.
+        await eventually(async () => (await traySwitch(session))[1] === (state === 'no-tray'), `the switch, ${state}`);
+        if (language === 'en') {
+          await session.execute(axeSource);
+          const violations = await session.executeAsync<string[]>(
+            `const done = arguments[arguments.length - 1];
+             // After the panel's opening animation, whose blended colours are not the panel's.
+             Promise.all(document.getAnimations().map((a) => a.finished))
+               .then(() => axe.run('.settings-popover'))
+               .then(
+               (r) => done(r.violations.flatMap((v) => v.nodes.map((n) => v.id + ' ' + n.target.join(' ') + ' ' + (n.any[0]?.message ?? '')))),
+               (e) => done(['axe failed: ' + e]));`,
+          );
+          const unexplained = violations.filter((v) => {
+            const colours = /foreground color: (#[0-9a-f]{6}), background color: (#[0-9a-f]{6})/.exec(v);
+            return !(v.startsWith('color-contrast') && colours && PALETTE_PAIRS.has(`${colours[1]} on ${colours[2]}`));
+          });
+          expect(unexplained, `${state} ${theme}`).toEqual([]);
+        }
+        for (const width of [1200, 420]) {
+          await session.setWindowRect({ width, height: 800 });
+          await eventually(async () => (await session.execute<number>('return window.innerWidth')) <= width, 'the width');
+          await session.execute(
+            `[...document.querySelectorAll('.settings-popover label')]
+               .find((l) => /tray|трее/.test(l.textContent))?.scrollIntoView({ block: 'center' });`,
+          );
+          const file = `settings-keep-in-tray-${state}-${theme}-${language}-${width}.png`;
+          writeFileSync(fileURLToPath(new URL(file, shots)), await session.screenshot());
+        }
+      }
+    }
+  }
+});

@@ -1,0 +1,482 @@
+// The busy watches on Linux: the sound server (PulseAudio, or PipeWire's pulse server) for
+// capture streams, X11 for a full-screen window in front, the notification server and GNOME's
+// settings for Do Not Disturb.
+#include "busy_monitor.hpp"
+
+#include <gdk/gdk.h>
+#include <gdk/gdkx.h>
+#include <gio/gio.h>
+#include <pulse/glib-mainloop.h>
+#include <pulse/pulseaudio.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "busy_state.hpp"
+
+namespace limberly {
+namespace {
+
+constexpr const char* notifications_name = "org.freedesktop.Notifications";
+constexpr const char* notifications_path = "/org/freedesktop/Notifications";
+// A server that does not answer within this long is taken as not inhibiting.
+constexpr int property_timeout_ms = 2000;
+// After the sound server went away: how long before looking for a new one. The new context
+// then waits for a server without polling.
+constexpr guint sound_server_retry_s = 5;
+// The longest a first busy_state answer waits for the watches' first look.
+constexpr guint first_look_limit_ms = 3000;
+
+// The parent of `pid` as /proc tells it, or 0.
+long parent_of(long pid) {
+  gchar* text = nullptr;
+  if (!g_file_get_contents(("/proc/" + std::to_string(pid) + "/stat").c_str(), &text, nullptr, nullptr)) return 0;
+  long parent = 0;
+  const char* after_name = std::strrchr(text, ')');
+  if (!after_name || std::sscanf(after_name + 1, " %*c %ld", &parent) != 1) parent = 0;
+  g_free(text);
+  return parent;
+}
+
+std::string property(const pa_proplist* list, const char* key) {
+  const char* value = list ? pa_proplist_gets(list, key) : nullptr;
+  return value ? value : "";
+}
+
+}  // namespace
+
+struct BusyMonitor::Impl {
+  explicit Impl(EventSink& sink) : events(sink) {}
+  ~Impl();
+
+  EventSink& events;
+  BusySignals signals;
+  nlohmann::json sent = busy_payload(std::nullopt);
+
+  // Sends the event when the outcome changed.
+  void update() {
+    nlohmann::json now = busy_payload(busy_reason(signals));
+    if (now == sent) return;
+    sent = std::move(now);
+    events.emit("busy", sent);
+  }
+
+  // The first look of each watch; busy_state answers wait for both (or for the limit).
+  bool sound_settled = false;
+  bool dnd_settled = false;
+  guint first_look_limit = 0;
+  std::vector<std::function<void(nlohmann::json)>> waiting;
+
+  bool ready() const { return sound_settled && dnd_settled; }
+
+  void settle(bool& which) {
+    which = true;
+    if (ready()) answer_waiting();
+  }
+
+  void answer_waiting() {
+    if (first_look_limit) g_source_remove(first_look_limit);
+    first_look_limit = 0;
+    for (auto& done : std::exchange(waiting, {})) done(sent);
+  }
+
+  void when_ready(std::function<void(nlohmann::json)> done) {
+    if (ready()) return done(sent);
+    waiting.push_back(std::move(done));
+    if (!first_look_limit) {
+      first_look_limit = g_timeout_add(
+          first_look_limit_ms,
+          [](gpointer self) -> gboolean {
+            auto* impl = static_cast<Impl*>(self);
+            impl->first_look_limit = 0;
+            impl->answer_waiting();
+            return G_SOURCE_REMOVE;
+          },
+          this);
+    }
+  }
+
+  // --- Calls: capture streams of the sound server -------------------------------------------
+  pa_glib_mainloop* sound_loop = nullptr;
+  pa_context* sound = nullptr;
+  guint sound_retry = 0;
+  bool listing = false;        // a listing is under way
+  bool list_again = false;     // something changed while it ran
+  std::set<std::uint32_t> monitor_sources;
+  std::vector<CaptureStream> streams;
+
+  void start_sound() {
+    if (!sound_loop) sound_loop = pa_glib_mainloop_new(nullptr);
+    pa_proplist* props = pa_proplist_new();
+    pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, "Limberly");
+    pa_proplist_sets(props, PA_PROP_APPLICATION_ID, LIMBERLY_APP_ID);
+    sound = pa_context_new_with_proplist(pa_glib_mainloop_get_api(sound_loop), "Limberly", props);
+    pa_proplist_free(props);
+    if (!sound) return settle(sound_settled);
+    pa_context_set_state_callback(sound, [](pa_context* c, void* self) { static_cast<Impl*>(self)->sound_state(c); },
+                                  this);
+    // Never starts a sound server of its own. The first attempt fails at once when there is
+    // none (so the first look is over); later ones wait for a server to appear.
+    const auto flags = static_cast<pa_context_flags_t>(PA_CONTEXT_NOAUTOSPAWN | (sound_settled ? PA_CONTEXT_NOFAIL : 0));
+    if (pa_context_connect(sound, nullptr, flags, nullptr) < 0) {
+      std::fprintf(stderr, "limberly: no sound server to watch for calls: %s\n", pa_strerror(pa_context_errno(sound)));
+      drop_sound();
+      settle(sound_settled);
+    }
+  }
+
+  void drop_sound() {
+    if (!sound) return;
+    pa_context_set_state_callback(sound, nullptr, nullptr);
+    pa_context_set_subscribe_callback(sound, nullptr, nullptr);
+    pa_context_disconnect(sound);
+    pa_context_unref(sound);
+    sound = nullptr;
+    listing = list_again = false;
+  }
+
+  void sound_state(pa_context* c) {
+    switch (pa_context_get_state(c)) {
+      case PA_CONTEXT_READY: {
+        pa_context_set_subscribe_callback(
+            c, [](pa_context*, pa_subscription_event_type_t, uint32_t, void* self) { static_cast<Impl*>(self)->list(); },
+            this);
+        const auto mask = static_cast<pa_subscription_mask_t>(PA_SUBSCRIPTION_MASK_SOURCE_OUTPUT | PA_SUBSCRIPTION_MASK_SOURCE);
+        if (pa_operation* op = pa_context_subscribe(c, mask, nullptr, nullptr)) pa_operation_unref(op);
+        list();
+        break;
+      }
+      case PA_CONTEXT_FAILED:
+      case PA_CONTEXT_TERMINATED:
+        // The server went away (or restarts): no call can be seen until a new one is there.
+        if (!sound_settled) std::fprintf(stderr, "limberly: no sound server yet; calls are seen once one runs\n");
+        drop_sound();
+        signals.call = false;
+        update();
+        settle(sound_settled);
+        if (!sound_retry) {
+          sound_retry = g_timeout_add_seconds(
+              sound_server_retry_s,
+              [](gpointer self) -> gboolean {
+                auto* impl = static_cast<Impl*>(self);
+                impl->sound_retry = 0;
+                impl->start_sound();
+                return G_SOURCE_REMOVE;
+              },
+              this);
+        }
+        break;
+      default:
+        break;
+    }
+  }
+
+  // Lists the sources (to know the monitors), then the capture streams, and decides. Events
+  // that come during a listing cost one more listing, not one each.
+  void list() {
+    if (!sound) return;
+    if (listing) {
+      list_again = true;
+      return;
+    }
+    listing = true;
+    list_again = false;
+    monitor_sources.clear();
+    streams.clear();
+    pa_operation* op = pa_context_get_source_info_list(
+        sound,
+        [](pa_context*, const pa_source_info* info, int eol, void* self) {
+          auto* impl = static_cast<Impl*>(self);
+          if (eol > 0) return impl->list_streams();
+          if (eol < 0) return impl->listed(false);
+          if (info->monitor_of_sink != PA_INVALID_INDEX) impl->monitor_sources.insert(info->index);
+        },
+        this);
+    if (op) pa_operation_unref(op);
+    else listed(false);
+  }
+
+  void list_streams() {
+    pa_operation* op = pa_context_get_source_output_info_list(
+        sound,
+        [](pa_context*, const pa_source_output_info* info, int eol, void* self) {
+          auto* impl = static_cast<Impl*>(self);
+          if (eol != 0) return impl->listed(eol > 0);
+          CaptureStream stream;
+          stream.source = info->source;
+          stream.corked = info->corked != 0;
+          const std::string pid = property(info->proplist, PA_PROP_APPLICATION_PROCESS_ID);
+          if (!pid.empty()) stream.process_id = std::strtol(pid.c_str(), nullptr, 10);
+          stream.application_id = property(info->proplist, PA_PROP_APPLICATION_ID);
+          stream.process_binary = property(info->proplist, PA_PROP_APPLICATION_PROCESS_BINARY);
+          impl->streams.push_back(std::move(stream));
+        },
+        this);
+    if (op) pa_operation_unref(op);
+    else listed(false);
+  }
+
+  void listed(bool complete) {
+    listing = false;
+    if (complete) {
+      // This program and the web view's helper processes it started.
+      std::set<long> own{static_cast<long>(getpid())};
+      for (const CaptureStream& stream : streams) {
+        if (stream.process_id && parent_of(*stream.process_id) == getpid()) own.insert(*stream.process_id);
+      }
+      signals.call = microphone_in_use(streams, monitor_sources, own);
+      update();
+    }
+    if (!sound_settled) settle(sound_settled);
+    if (list_again) list();
+  }
+
+  // --- Full-screen: the active window's state on X11 ----------------------------------------
+  GdkDisplay* display = nullptr;
+  Display* xdisplay = nullptr;
+  Window root = 0;
+  Window active = 0;
+  bool active_is_foreign = false;
+  Atom net_active_window = 0, net_wm_state = 0, net_wm_state_fullscreen = 0;
+
+  void start_fullscreen() {
+    display = gdk_display_get_default();
+    if (!display || !GDK_IS_X11_DISPLAY(display)) {
+      std::fprintf(stderr,
+                   "limberly: this desktop does not let programs see whether a window is full-screen (not X11); "
+                   "breaks are not held for full-screen windows\n");
+      display = nullptr;
+      return;
+    }
+    xdisplay = GDK_DISPLAY_XDISPLAY(display);
+    root = DefaultRootWindow(xdisplay);
+    net_active_window = XInternAtom(xdisplay, "_NET_ACTIVE_WINDOW", False);
+    net_wm_state = XInternAtom(xdisplay, "_NET_WM_STATE", False);
+    net_wm_state_fullscreen = XInternAtom(xdisplay, "_NET_WM_STATE_FULLSCREEN", False);
+    // Added to what GDK already asks of the root window, not instead of it.
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(xdisplay, root, &attributes)) {
+      XSelectInput(xdisplay, root, attributes.your_event_mask | PropertyChangeMask);
+    }
+    gdk_window_add_filter(nullptr, on_x_event, this);
+    follow_active();
+  }
+
+  static GdkFilterReturn on_x_event(GdkXEvent* native, GdkEvent*, gpointer self) {
+    auto* impl = static_cast<Impl*>(self);
+    const XEvent* event = static_cast<const XEvent*>(native);
+    if (event->type != PropertyNotify) return GDK_FILTER_CONTINUE;
+    const XPropertyEvent& change = event->xproperty;
+    if (change.window == impl->root && change.atom == impl->net_active_window) {
+      impl->follow_active();
+    } else if (change.window == impl->active && change.atom == impl->net_wm_state) {
+      impl->read_fullscreen();
+    }
+    return GDK_FILTER_CONTINUE;
+  }
+
+  // The window property `name` as a list of 32-bit items (XIDs or atoms); empty when absent.
+  std::vector<unsigned long> read_list(Window window, Atom name, Atom type) {
+    std::vector<unsigned long> items;
+    Atom actual_type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    gdk_x11_display_error_trap_push(display);
+    const int status = XGetWindowProperty(xdisplay, window, name, 0, 64, False, type, &actual_type, &format, &count,
+                                          &after, &data);
+    gdk_x11_display_error_trap_pop_ignored(display);
+    if (status == Success && data && format == 32 && actual_type == type) {
+      // Xlib hands 32-bit items over as longs.
+      const auto* values = reinterpret_cast<const unsigned long*>(data);
+      items.assign(values, values + count);
+    }
+    if (data) XFree(data);
+    return items;
+  }
+
+  void follow_active() {
+    const std::vector<unsigned long> value = read_list(root, net_active_window, XA_WINDOW);
+    const Window now = value.empty() ? 0 : static_cast<Window>(value.front());
+    if (now != active) {
+      gdk_x11_display_error_trap_push(display);
+      // Only for windows of other programs: GDK chose the event mask of this program's own.
+      if (active && active_is_foreign) XSelectInput(xdisplay, active, NoEventMask);
+      active = now;
+      // The program's own window full-screen is no presentation of someone else's.
+      active_is_foreign = active && !gdk_x11_window_lookup_for_display(display, active);
+      if (active_is_foreign) XSelectInput(xdisplay, active, PropertyChangeMask);
+      gdk_x11_display_error_trap_pop_ignored(display);
+    }
+    read_fullscreen();
+  }
+
+  void read_fullscreen() {
+    bool fullscreen = false;
+    if (active && active_is_foreign) {
+      for (const unsigned long atom : read_list(active, net_wm_state, XA_ATOM)) {
+        fullscreen = fullscreen || atom == net_wm_state_fullscreen;
+      }
+    }
+    signals.fullscreen = fullscreen;
+    update();
+  }
+
+  // --- Do Not Disturb: the notification server and GNOME's banners switch --------------------
+  GDBusConnection* bus = nullptr;
+  guint server_watch = 0;
+  guint properties_signal = 0;
+  std::uint64_t server_generation = 0;
+  GSettings* notification_settings = nullptr;
+  // Cancelled when the monitor goes, so a late answer never reaches it.
+  GCancellable* cancel = g_cancellable_new();
+
+  void start_do_not_disturb() {
+    bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);  // already open: the application's own
+    if (bus) {
+      properties_signal = g_dbus_connection_signal_subscribe(
+          bus, notifications_name, "org.freedesktop.DBus.Properties", "PropertiesChanged", notifications_path,
+          notifications_name, G_DBUS_SIGNAL_FLAGS_NONE, on_properties_changed, this, nullptr);
+      server_watch = g_bus_watch_name_on_connection(
+          bus, notifications_name, G_BUS_NAME_WATCHER_FLAGS_NONE,
+          [](GDBusConnection*, const gchar*, const gchar*, gpointer self) {
+            auto* impl = static_cast<Impl*>(self);
+            ++impl->server_generation;
+            impl->read_inhibited();
+          },
+          [](GDBusConnection*, const gchar*, gpointer self) {
+            auto* impl = static_cast<Impl*>(self);
+            ++impl->server_generation;
+            impl->signals.notifications_inhibited = false;
+            impl->update();
+            if (!impl->dnd_settled) impl->settle(impl->dnd_settled);
+          },
+          this, nullptr);
+    }
+    if (!bus) settle(dnd_settled);
+    GSettingsSchemaSource* source = g_settings_schema_source_get_default();
+    GSettingsSchema* schema = source ? g_settings_schema_source_lookup(source, "org.gnome.desktop.notifications", TRUE) : nullptr;
+    if (schema && g_settings_schema_has_key(schema, "show-banners")) {
+      notification_settings = g_settings_new_full(schema, nullptr, nullptr);
+      g_signal_connect(notification_settings, "changed::show-banners",
+                       G_CALLBACK(+[](GSettings*, const gchar*, gpointer self) { static_cast<Impl*>(self)->read_banners(); }),
+                       this);
+      read_banners();
+    }
+    if (schema) g_settings_schema_unref(schema);
+  }
+
+  void read_banners() {
+    signals.banners_off = !g_settings_get_boolean(notification_settings, "show-banners");
+    update();
+  }
+
+  void read_inhibited() {
+    struct Read {
+      Impl* impl;
+      std::uint64_t generation;
+    };
+    g_dbus_connection_call(
+        bus, notifications_name, notifications_path, "org.freedesktop.DBus.Properties", "Get",
+        g_variant_new("(ss)", notifications_name, "Inhibited"), G_VARIANT_TYPE("(v)"), G_DBUS_CALL_FLAGS_NO_AUTO_START,
+        property_timeout_ms, cancel,
+        [](GObject* source, GAsyncResult* result, gpointer data) {
+          std::unique_ptr<Read> read(static_cast<Read*>(data));
+          GError* error = nullptr;
+          GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error);
+          const bool gone = error && g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
+          if (error) g_error_free(error);
+          if (gone) return;
+          Impl* impl = read->impl;
+          // Most servers have no such property: an error means not inhibited.
+          bool inhibited = false;
+          if (reply) {
+            GVariant* value = nullptr;
+            g_variant_get(reply, "(v)", &value);
+            inhibited = g_variant_is_of_type(value, G_VARIANT_TYPE_BOOLEAN) && g_variant_get_boolean(value);
+            g_variant_unref(value);
+            g_variant_unref(reply);
+          }
+          if (read->generation == impl->server_generation) {
+            impl->signals.notifications_inhibited = inhibited;
+            impl->update();
+          }
+          if (!impl->dnd_settled) impl->settle(impl->dnd_settled);
+        },
+        new Read{this, server_generation});
+  }
+
+  static void on_properties_changed(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar*,
+                                    GVariant* parameters, gpointer self) {
+    auto* impl = static_cast<Impl*>(self);
+    if (!g_variant_is_of_type(parameters, G_VARIANT_TYPE("(sa{sv}as)"))) return;
+    const gchar* interface = nullptr;
+    GVariant* changed = nullptr;
+    const gchar** invalidated = nullptr;
+    g_variant_get(parameters, "(&s@a{sv}^a&s)", &interface, &changed, &invalidated);
+    if (std::strcmp(interface, notifications_name) == 0) {
+      gboolean inhibited = FALSE;
+      if (g_variant_lookup(changed, "Inhibited", "b", &inhibited)) {
+        // Any read still in flight is older than this.
+        ++impl->server_generation;
+        impl->signals.notifications_inhibited = inhibited;
+        impl->update();
+      } else if (invalidated && g_strv_contains(invalidated, "Inhibited")) {
+        ++impl->server_generation;
+        impl->read_inhibited();
+      }
+    }
+    g_variant_unref(changed);
+    g_free(invalidated);
+  }
+};
+
+BusyMonitor::Impl::~Impl() {
+  if (first_look_limit) g_source_remove(first_look_limit);
+  g_cancellable_cancel(cancel);
+  g_object_unref(cancel);
+  if (sound_retry) g_source_remove(sound_retry);
+  drop_sound();
+  if (sound_loop) pa_glib_mainloop_free(sound_loop);
+  if (display) {
+    gdk_window_remove_filter(nullptr, on_x_event, this);
+    if (active && active_is_foreign) {
+      gdk_x11_display_error_trap_push(display);
+      XSelectInput(xdisplay, active, NoEventMask);
+      gdk_x11_display_error_trap_pop_ignored(display);
+    }
+  }
+  if (notification_settings) {
+    g_signal_handlers_disconnect_by_data(notification_settings, this);
+    g_object_unref(notification_settings);
+  }
+  if (server_watch) g_bus_unwatch_name(server_watch);
+  if (bus) {
+    if (properties_signal) g_dbus_connection_signal_unsubscribe(bus, properties_signal);
+    g_object_unref(bus);
+    bus = nullptr;
+  }
+}
+
+BusyMonitor::BusyMonitor(EventSink& events) : impl_(std::make_unique<Impl>(events)) {
+  impl_->start_sound();
+  impl_->start_fullscreen();
+  impl_->start_do_not_disturb();
+}
+
+BusyMonitor::~BusyMonitor() = default;
+
+nlohmann::json BusyMonitor::state() const { return impl_->sent; }
+
+void BusyMonitor::when_ready(std::function<void(nlohmann::json)> done) { impl_->when_ready(std::move(done)); }
+
+}  // namespace limberly

@@ -1,0 +1,144 @@
+/**
+ * The desktop host's tray icon, from the page's side. The host draws the icon, its tooltip and
+ * menu and counts the minutes down; the page tells it the phase, when a timed phase ends and the
+ * language, only when one of them changes (command `set_tray_state`), and whether closing the
+ * window should keep the program running there (`set_keep_running`). Both answer
+ * {available}: whether a tray holds the icon at all.
+ *
+ * The menu's cycle items come back as the host event `tray` with {action}; the page carries them
+ * out only when the phase still offers them (the menu may have been open while the phase moved
+ * on). {available} in the same event says a tray appeared or went away.
+ */
+import { SNOOZE_MS, type Phase, type TimerView } from '../core/break-timer';
+import { invoke } from './bridge';
+import { onHostEvent } from './host-events';
+
+/** What the tray needs of the break cycle. */
+export interface TrayCycle {
+  readonly countdown: Pick<TimerView, 'phase' | 'endsAt'>;
+  subscribeCountdown(listener: () => void): () => void;
+  start(): void;
+  backToWork(): void;
+  breakNow(): void;
+  go(): void;
+  snooze(ms: number): void;
+}
+
+export interface TrayHost {
+  invoke(cmd: string, args: Record<string, unknown>): Promise<unknown>;
+  listen(listener: (payload: unknown) => void): () => void;
+}
+
+/** The longest snooze the break offers; the tray's menu offers that one. */
+export const TRAY_SNOOZE_MS = SNOOZE_MS[SNOOZE_MS.length - 1]!;
+
+/** Carries out a menu item the host reported, if the phase still offers it. */
+export function applyTrayAction(cycle: TrayCycle, action: unknown): void {
+  const phase: Phase = cycle.countdown.phase;
+  if (action === 'start' && phase === 'idle') cycle.start();
+  else if (action === 'start' && phase === 'back') cycle.backToWork();
+  else if (action === 'breakNow' && (phase === 'working' || phase === 'snoozed')) cycle.breakNow();
+  else if (action === 'go' && phase === 'alert') cycle.go();
+  else if (action === 'snooze' && phase === 'alert') cycle.snooze(TRAY_SNOOZE_MS);
+}
+
+function availableIn(answer: unknown): boolean | null {
+  if (typeof answer === 'object' && answer !== null && 'available' in answer) {
+    const { available } = answer as { available: unknown };
+    if (typeof available === 'boolean') return available;
+  }
+  return null;
+}
+
+export class TraySync {
+  private sent: { phase: Phase; endsAt: number | null; language: string } | undefined;
+  private language: string;
+  private availableNow: boolean | null = null;
+  private listeners: Array<() => void> = [];
+  private stops: Array<() => void> = [];
+
+  constructor(
+    private readonly cycle: TrayCycle,
+    private readonly host: TrayHost,
+    language: string,
+  ) {
+    this.language = language;
+  }
+
+  /** Sends the state once and from then on at each change; listens for the menu and the tray. */
+  start(): void {
+    this.stops.push(
+      // Every clock reading lands here (four a second while the window is seen); only a new
+      // phase or a new end is sent, so the host hears of a working period once.
+      this.cycle.subscribeCountdown(() => this.send()),
+      this.host.listen((payload) => {
+        if (typeof payload !== 'object' || payload === null) return;
+        const event = payload as { action?: unknown; available?: unknown };
+        if ('action' in event) applyTrayAction(this.cycle, event.action);
+        if (typeof event.available === 'boolean') this.setAvailable(event.available);
+      }),
+    );
+    this.send();
+  }
+
+  dispose(): void {
+    for (const stop of this.stops.splice(0)) stop();
+    this.listeners = [];
+  }
+
+  setLanguage(language: string): void {
+    this.language = language;
+    this.send();
+  }
+
+  /** The user's setting; the host keeps it in memory, so it is sent at start and on each change. */
+  setKeepRunning(on: boolean): void {
+    this.ask('set_keep_running', { enabled: on });
+  }
+
+  /** Whether a tray holds the icon; null until the host has answered. */
+  get available(): boolean | null {
+    return this.availableNow;
+  }
+
+  subscribe(listener: () => void): () => void {
+    this.listeners.push(listener);
+    return () => {
+      this.listeners = this.listeners.filter((l) => l !== listener);
+    };
+  }
+
+  private send(): void {
+    const { phase, endsAt } = this.cycle.countdown;
+    const { language } = this;
+    const last = this.sent;
+    if (last && last.phase === phase && last.endsAt === endsAt && last.language === language) return;
+    this.sent = { phase, endsAt, language };
+    this.ask('set_tray_state', { phase, endsAt, language });
+  }
+
+  private ask(cmd: string, args: Record<string, unknown>): void {
+    this.host.invoke(cmd, args).then(
+      (answer) => {
+        const available = availableIn(answer);
+        if (available !== null) this.setAvailable(available);
+      },
+      // A host without a tray (or an older one) leaves the setting unavailable.
+      () => this.setAvailable(false),
+    );
+  }
+
+  private setAvailable(available: boolean): void {
+    if (available === this.availableNow) return;
+    this.availableNow = available;
+    for (const listener of [...this.listeners]) listener();
+  }
+}
+
+/** The desktop host's tray commands and events. */
+export function desktopTrayHost(): TrayHost {
+  return {
+    invoke: (cmd, args) => invoke(cmd, args),
+    listen: (listener) => onHostEvent('tray', listener),
+  };
+}
