@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
-# Prints the host's start-up, memory and CPU figures next to a bare WebKit window's.
-# BENCH_IDLE_SECONDS=N shortens or lengthens each CPU window (default 60).
+# Prints limberly's start-up, memory and CPU in each phase next to a bare WebKit window's,
+# measured in the same run (scripts/bench/host-bench.mjs says how). About ten minutes.
+# BENCH_RUNS=N starts of each scenario (default 3), BENCH_SECONDS=N the CPU window (default 20),
+# BENCH_ONLY=text only the scenarios whose name holds the text. BENCH_NO_SETUP=1 skips the build.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-bash scripts/setup.sh
-exec dbus-run-session -- xvfb-run -a -s "-screen 0 1400x900x24" \
-  npx vitest run --project bench-host --reporter=verbose
+[ "${BENCH_NO_SETUP:-}" = 1 ] || bash scripts/setup.sh
+mkdir -p build/bench
+cc -O2 -Wall -Wextra -Werror -o build/bench/bare-window scripts/bench/bare-window.c \
+  $(pkg-config --cflags --libs gtk+-3.0 webkit2gtk-4.1)
+cc -O2 -Wall -Wextra -Werror -o build/bench/first-frame scripts/bench/first-frame.c \
+  $(pkg-config --cflags --libs x11 xdamage)
+exec dbus-run-session -- xvfb-run -a -s "-screen 0 1400x900x24" node scripts/bench/host-bench.mjs

@@ -10,6 +10,7 @@ import { notificationCenter } from './system/notification-center';
 // Importing the signals registers the audio unlock on every press.
 import { soundSignals } from './system/sound-signals';
 import { MainScreen, type ScreenServices } from './screen/main-screen';
+import { followWindowBackground } from './system/window-background';
 import { applyTheme } from './view/theme';
 import './view/base.css';
 
@@ -22,6 +23,17 @@ const userExercises = userExerciseStore();
 // Before anything is drawn, so the first frame already has the stored theme.
 applyTheme(loadSettings(localStore).theme);
 
+// The desktop window opens in the page's background next time, not white.
+const windowBackground =
+  hostKind === 'desktop'
+    ? followWindowBackground({
+        read: () => getComputedStyle(document.documentElement).backgroundColor,
+        send: (color) => import('./system/bridge').then(({ invoke }) => invoke('set_window_background', { color })),
+        later: (task) => setTimeout(task, 0),
+        media: matchMedia('(prefers-color-scheme: dark)'),
+      })
+    : undefined;
+
 const services: ScreenServices = {
   store: localStore,
   clock: systemClock,
@@ -30,7 +42,10 @@ const services: ScreenServices = {
   userExercises,
   sounds: soundSignals,
   notifications: notificationCenter,
-  applyTheme,
+  applyTheme: (theme) => {
+    applyTheme(theme);
+    windowBackground?.update();
+  },
   hostKind,
 };
 

@@ -17,7 +17,8 @@ import { type FakeTray, startFakeTray } from '../support/fake-tray';
 import { repoRoot } from '../support/ports';
 import { treeCpuNs } from '../support/process-tree';
 
-const bare = fileURLToPath(new URL('build/host/bare-window', repoRoot));
+// Built by scripts/bench-host.sh (from scripts/bench/bare-window.c).
+const bare = fileURLToPath(new URL('build/bench/bare-window', repoRoot));
 const closeWindow = fileURLToPath(new URL('build/host/close-window', repoRoot));
 const seconds = Number(process.env.BENCH_SECONDS ?? 60);
 const runs = Number(process.env.BENCH_RUNS ?? 3);

@@ -112,6 +112,15 @@ void busy_state(const json&, HostServices& services, Reply reply) {
 // {"away": true, "since": T} or {"away": false}: for a page that starts while the user is away.
 void away_state(const json&, HostServices& services, Reply reply) { reply(Answer::value(services.away_state())); }
 
+void set_window_background(const json& args, HostServices& services, Reply reply) {
+  auto text = text_argument(args, "color", "set_window_background");
+  if (text.index() == 1) return reply(Answer::failure(std::get<1>(text)));
+  const auto colour = parse_background(std::get<0>(text));
+  if (!colour) return reply(Answer::failure("set_window_background: argument 'color' must be #rrggbb"));
+  services.set_window_background(*colour);
+  reply(Answer::value(nullptr));
+}
+
 std::filesystem::path autostart_entry() {
   return autostart_entry_path(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
 }
@@ -179,7 +188,7 @@ void save_text_file(const json& args, HostServices& services, Reply reply) {
   services.save_text_file(std::get<0>(name), std::get<0>(text), std::move(reply));
 }
 
-constexpr std::array<CommandSpec, 17> commands{{
+constexpr std::array<CommandSpec, 18> commands{{
     {"show_notification", CommandThread::main, show_notification},
     {"close_notification", CommandThread::main, close_notification},
     {"notification_permission", CommandThread::worker, notification_permission},
@@ -197,11 +206,12 @@ constexpr std::array<CommandSpec, 17> commands{{
     {"set_keep_running", CommandThread::main, set_keep_running},
     {"away_state", CommandThread::main, away_state},
     {"save_text_file", CommandThread::main, save_text_file},
+    {"set_window_background", CommandThread::main, set_window_background},
 }};
 
 constexpr std::array<std::string_view, 2> settings_pages{"ms-settings:", "x-apple.systempreferences:"};
 
-constexpr std::array<PermissionRule, 17> permissions{{
+constexpr std::array<PermissionRule, 18> permissions{{
     {"show_notification", {}},
     {"close_notification", {}},
     {"notification_permission", {}},
@@ -219,6 +229,7 @@ constexpr std::array<PermissionRule, 17> permissions{{
     {"set_keep_running", {}},
     {"away_state", {}},
     {"save_text_file", {}},
+    {"set_window_background", {}},
 }};
 
 // Whether the window may make this call; the error text when not.

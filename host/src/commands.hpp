@@ -15,6 +15,7 @@
 
 #include "bridge_protocol.hpp"
 #include "tray_model.hpp"
+#include "window_background.hpp"
 
 namespace limberly {
 
@@ -66,6 +67,9 @@ class HostServices {
   // Main thread; `reply` on the main thread later. A host that installs no updates of its own
   // (the build tree, a system package) never offers one.
   virtual void check_update(Reply reply) { reply(Answer::value(nullptr)); }
+  // Main thread. The page's background, for the window to show before the page draws (at the
+  // next start, and behind a reload); failures to keep it are silent.
+  virtual void set_window_background(Rgb) {}
   virtual void install_update(std::int64_t rid, Reply reply) {
     reply(Answer::failure("plugin:updater|download_and_install: no update with rid " + std::to_string(rid)));
   }

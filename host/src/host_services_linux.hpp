@@ -41,6 +41,11 @@ class LinuxHostServices final : public HostServices {
   void check_update(Reply reply) override;
   void install_update(std::int64_t rid, Reply reply) override;
   std::optional<std::pair<std::string, std::string>> data_folder_problem() override { return data_folder_problem_; }
+  void set_window_background(Rgb colour) override {
+    if (on_background_) on_background_(colour);
+  }
+  // What the window does with the page's background (shows and keeps it).
+  void on_window_background(std::function<void(Rgb)> apply) { on_background_ = std::move(apply); }
   void busy_state(std::function<void(nlohmann::json)> done) override {
     if (busy_) return busy_->when_ready(std::move(done));
     HostServices::busy_state(std::move(done));
@@ -85,6 +90,7 @@ class LinuxHostServices final : public HostServices {
   void server_appeared();
   void server_vanished();
 
+  std::function<void(Rgb)> on_background_;
   GDBusConnection* bus_ = nullptr;
   GApplication* app_ = nullptr;
   std::function<void()> on_restart_;

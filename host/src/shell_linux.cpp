@@ -33,6 +33,7 @@
 #include "shell.hpp"
 #include "startup.hpp"
 #include "tray_linux.hpp"
+#include "window_background_linux.hpp"
 
 namespace limberly {
 namespace {
@@ -411,6 +412,8 @@ void build_window(Shell& shell) {
     return;
   }
   WebKitWebContext* context = shell.context;
+  // One page from memory, never navigated back and forth: no page cache, the smallest memory cache.
+  webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
   // The page picks its language from navigator.languages; WebKit reports English unless told.
   std::vector<std::string> locale_names;
   for (const char* const* name = g_get_language_names(); name && *name; ++name) locale_names.emplace_back(*name);
@@ -497,6 +500,12 @@ void build_window(Shell& shell) {
   // The web view's own minimum makes GTK refuse any window size below it, whoever asks.
   gtk_widget_set_size_request(view, minimum_width, minimum_height);
   gtk_container_add(GTK_CONTAINER(window), view);
+  // The page's last background from the first frame on: a dark page must not open on white.
+  if (const auto colour = read_background(data_dir)) show_window_background(window, WEBKIT_WEB_VIEW(view), *colour);
+  shell.bridge.services->on_window_background([window, view, data_dir](Rgb colour) {
+    show_window_background(window, WEBKIT_WEB_VIEW(view), colour);
+    keep_window_background(data_dir, colour);
+  });
 
   g_signal_connect(view, "decide-policy", G_CALLBACK(decide_policy), nullptr);
   g_signal_connect(view, "notify::title", G_CALLBACK(follow_title), window);

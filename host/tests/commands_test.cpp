@@ -29,6 +29,9 @@ struct FakeServices final : limberly::HostServices {
   bool restart_starts = false;
   std::optional<std::pair<std::string, std::string>> data_problem;
   std::optional<std::pair<std::string, std::string>> data_folder_problem() override { return data_problem; }
+  void set_window_background(limberly::Rgb colour) override {
+    calls.push_back("background " + limberly::format_background(colour));
+  }
 
   void show_notification(const std::string& title, const std::string& body, std::function<void(bool)> done) override {
     calls.push_back("show " + title + " / " + body);
@@ -127,6 +130,12 @@ TEST(Commands, DispatchAndPermissionsTable) {
        "command not allowed: plugin:opener|open_url without a permitted 'url'", {}},
       {"plugin:process|restart", json::object(), false, nullptr, "plugin:process|restart: exec failed", {"restart"}},
       {"data_folder_status", json::object(), true, nullptr, "", {}},
+      {"set_window_background", {{"color", "#12A7fe"}}, true, nullptr, "", {"background #12a7fe"}},
+      {"set_window_background", {{"color", "red"}}, false, nullptr,
+       "set_window_background: argument 'color' must be #rrggbb", {}},
+      {"set_window_background", {{"color", "#1234567"}}, false, nullptr,
+       "set_window_background: argument 'color' must be #rrggbb", {}},
+      {"set_window_background", json::object(), false, nullptr, "set_window_background: missing argument 'color'", {}},
       // Services that watch nothing are never busy.
       {"busy_state", json::object(), true, {{"busy", false}}, "", {}},
       {"Show_Notification", json::object(), false, nullptr, "unknown command: Show_Notification", {}},

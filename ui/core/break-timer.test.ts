@@ -5,6 +5,7 @@ import {
   LONGEST_MS,
   PHASES,
   restoreTimerState,
+  TICK_MS,
   type BreakTimerInputs,
   type TimerState,
 } from './break-timer';
@@ -340,6 +341,43 @@ describe('restoring at start', () => {
     clock.advance(WORK * 2);
     expect(calls).toEqual(['break in alert']);
     expect(timer.state).toEqual(records.alert);
+  });
+});
+
+describe('the readout, second by second', () => {
+  /** The whole seconds the readout shows (rounded up), each time it turns, and when. */
+  function turns(timer: BreakTimer, clock: ManualClock) {
+    const seen: Array<{ shown: number; late: number }> = [];
+    timer.subscribe(() => {
+      const left = timer.view.remainingMs;
+      const shown = Math.ceil(left / 1000);
+      if (seen.at(-1)?.shown !== shown) seen.push({ shown, late: (1000 - (left % 1000)) % 1000 });
+    });
+    return seen;
+  }
+
+  it.each([
+    ['runs evenly', 0],
+    ['the machine sleeps 10.3 s', 10300],
+    ['the clock is set back 4.7 s', -4700],
+    ["the page's timers run 1.6 s late", 1600],
+    ['the clock moves 1 ms', 1],
+  ])('%s: from the next turn on, no second is skipped or shown twice', (_, jump) => {
+    const { clock, timer } = setup();
+    clock.advance(123); // a start off the second
+    timer.startWork();
+    const seen = turns(timer, clock);
+    clock.advance(5400);
+    clock.jump(jump);
+    const before = seen.length;
+    clock.advance(15000);
+    // The turn that finds the jump shows it; every turn after it is the next second, on time.
+    const after = seen.slice(before + 1);
+    expect(after.length).toBeGreaterThanOrEqual(13);
+    after.forEach((turn, i) => {
+      if (i > 0) expect(turn.shown).toBe(after[i - 1]!.shown - 1);
+      expect(turn.late).toBeLessThan(TICK_MS);
+    });
   });
 });
 

@@ -38,7 +38,9 @@
  * `set_tray_state` {phase, endsAt, language} and `set_keep_running` {enabled} → {available}
  * (see tray-sync.ts);
  * `save_text_file` {suggested_name, text} → "saved" | "cancelled" after the desktop's save dialog
- * (a plain file name, at most 255 bytes; text up to 64 MiB; the page never learns the path).
+ * (a plain file name, at most 255 bytes; text up to 64 MiB; the page never learns the path);
+ * `set_window_background` {color: "#rrggbb"} → null (the window shows it before the page draws,
+ * from the next start on).
  */
 import { bridgeGlobal, type BridgeGlobal } from './bridge-global';
 

@@ -1,0 +1,39 @@
+#include "window_background.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+#include <fstream>
+
+namespace {
+
+using limberly::Rgb;
+
+TEST(WindowBackground, ParsesOnlySixHexDigitsAfterAHash) {
+  EXPECT_EQ(limberly::parse_background("#121714"), (Rgb{0x12, 0x17, 0x14}));
+  EXPECT_EQ(limberly::parse_background("#F3f6F1"), (Rgb{0xf3, 0xf6, 0xf1}));
+  for (const char* bad : {"", "#", "121714", "#12171", "#1217145", "#12171g", "#12 714", "rgb(1,2,3)", "#121714\n"}) {
+    EXPECT_FALSE(limberly::parse_background(bad)) << bad;
+  }
+  EXPECT_EQ(limberly::format_background({0x0a, 0xff, 0x00}), "#0aff00");
+}
+
+TEST(WindowBackground, ReadsWhatWasKeptAndNothingElse) {
+  const auto dir = std::filesystem::temp_directory_path() / ("limberly-bg-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  EXPECT_FALSE(limberly::read_background(dir));  // no file yet
+  const auto write = [&](const std::string& text) { std::ofstream(limberly::background_file(dir)) << text; };
+  write("#121714\n");
+  EXPECT_EQ(limberly::read_background(dir), (Rgb{0x12, 0x17, 0x14}));
+  write("#121714");
+  EXPECT_EQ(limberly::read_background(dir), (Rgb{0x12, 0x17, 0x14}));
+  write("#121714\n#ffffff\n");
+  EXPECT_FALSE(limberly::read_background(dir));
+  write(std::string(1 << 20, '#'));
+  EXPECT_FALSE(limberly::read_background(dir));
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
