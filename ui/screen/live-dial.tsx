@@ -3,7 +3,7 @@ import type { BreakCycle } from '../cycle/break-cycle';
 import type { BusyReason } from '../cycle/break-hold';
 import type { Localizer } from '../locales/localizer';
 import { formatClock } from '../view/format-clock';
-import { TimerDial } from '../view/timer-dial';
+import { readoutProgress, TimerDial } from '../view/timer-dial';
 import { useCountdown } from './use-cycle';
 
 interface LiveDialProps {
@@ -75,8 +75,10 @@ export function LiveDial({ cycle, phase, held = null, step, perBreak, localizer,
     );
   }
   // The layout's phase decides the centre; the view only feeds the countdown.
+  let progress = 0;
+  if (view.phase === phase) progress = phase === 'working' ? readoutProgress(view.remainingMs, view.durationMs) : view.progress;
   return (
-    <TimerDial phase={phase} held={held !== null} progress={view.phase === phase ? view.progress : 0}>
+    <TimerDial phase={phase} held={held !== null} progress={progress}>
       {centre}
     </TimerDial>
   );

@@ -2,7 +2,8 @@
 import { cleanup, render, screen } from '@testing-library/preact';
 import { afterEach, describe, expect, it } from 'vitest';
 import type { Phase } from '../core/break-timer';
-import { DIAL_CIRCUMFERENCE, TimerDial } from './timer-dial';
+import { formatClock } from './format-clock';
+import { DIAL_CIRCUMFERENCE, readoutProgress, TimerDial, visibleOffset } from './timer-dial';
 
 const C = DIAL_CIRCUMFERENCE;
 
@@ -26,6 +27,32 @@ describe('TimerDial', () => {
     cleanup();
     const second = drawDial('working', 600250 / 1800000).hidden;
     expect(second).toBe(first);
+  });
+
+  it('moves a working arc drawn from the readout only in the frames where the readout turns', () => {
+    // Every 250 ms tick (and odd moments between) of a few minutes at the start, middle and end
+    // of periods of several lengths, including ones that are not whole seconds.
+    for (const duration of [5 * 60000, 30 * 60000, 240 * 60000, 90500]) {
+      let readout = formatClock(duration);
+      let offset = visibleOffset('working', readoutProgress(duration, duration));
+      let arcMoves = 0;
+      for (let elapsed = 0; elapsed <= duration; elapsed += elapsed % 1000 === 500 ? 137 : 250 - (elapsed % 250)) {
+        const remaining = duration - elapsed;
+        const nextReadout = formatClock(remaining);
+        const nextOffset = visibleOffset('working', readoutProgress(remaining, duration));
+        if (nextOffset !== offset) {
+          expect(nextReadout, `${duration} ms period, ${elapsed} ms in`).not.toBe(readout);
+          arcMoves += 1;
+        }
+        readout = nextReadout;
+        offset = nextOffset;
+      }
+      // The arc still runs its whole way, one unit at a time or faster.
+      expect(offset).toBe(Math.round(C));
+      expect(arcMoves).toBeGreaterThanOrEqual(Math.min(Math.round(C), Math.floor(duration / 1000)));
+    }
+    expect(readoutProgress(Number.NaN, 1000)).toBe(0);
+    expect(readoutProgress(500, 0)).toBe(0);
   });
 
   // The hidden share of the ring: a full ring hides nothing, a used-up phase hides all of it.

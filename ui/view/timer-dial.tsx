@@ -27,6 +27,17 @@ export function visibleOffset(phase: Phase, progress: number): number {
   return Math.round(dialDashOffset(phase, progress));
 }
 
+/**
+ * A working period's progress as of the readout's whole second (rounded up, as the readout is).
+ * Its arc moves without a glide; drawn from this, it can change only in the frame where the
+ * readout changes too, so a second costs the page one repaint instead of two.
+ */
+export function readoutProgress(remainingMs: number, durationMs: number): number {
+  if (!(durationMs > 0) || !Number.isFinite(remainingMs)) return 0;
+  const shown = Math.max(0, Math.ceil(remainingMs / 1000)) * 1000;
+  return Math.min(1, Math.max(0, 1 - shown / durationMs));
+}
+
 // Ids of separate render roots would collide under useId; a page-wide counter cannot.
 let dialCount = 0;
 
