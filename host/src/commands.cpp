@@ -165,7 +165,8 @@ std::optional<std::string> bad_file_name(const std::string& name) {
   if (name.empty()) return "must not be empty";
   if (name.size() > max_suggested_name_bytes) return "is longer than " + std::to_string(max_suggested_name_bytes) + " bytes";
   if (name.front() == '.') return "must not start with a dot";
-  for (const unsigned char c : name) {
+  for (const char ch : name) {
+    const auto c = static_cast<unsigned char>(ch);
     if (c == '/' || c == '\\') return "must be a file name, not a path";
     if (c < 0x20 || c == 0x7f) return "holds a control character";
   }

@@ -18,7 +18,7 @@ int hex_digit(char c) {
 std::optional<Rgb> parse_background(std::string_view text) {
   if (text.size() != 7 || text[0] != '#') return std::nullopt;
   std::uint8_t parts[3];
-  for (int i = 0; i < 3; ++i) {
+  for (std::size_t i = 0; i < 3; ++i) {
     const int high = hex_digit(text[1 + 2 * i]);
     const int low = hex_digit(text[2 + 2 * i]);
     if (high < 0 || low < 0) return std::nullopt;
