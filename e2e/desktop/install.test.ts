@@ -20,8 +20,12 @@ const installScript = fileURLToPath(new URL('scripts/install.sh', repoRoot));
 const appId = 'app.limberly.Limberly';
 
 const home = mkdtempSync(join(tmpdir(), 'limberly-install-'));
+// A login session always has its runtime folder; without one, the sound library would keep its
+// runtime link in the user's config folder, which no real session leaves behind.
+const runtime = mkdtempSync(join(tmpdir(), 'limberly-runtime-'));
 const userEnv = {
   HOME: home,
+  XDG_RUNTIME_DIR: runtime,
   XDG_DATA_HOME: join(home, '.local/share'),
   XDG_CONFIG_HOME: join(home, '.config'),
   XDG_CACHE_HOME: join(home, '.cache'),
@@ -39,7 +43,10 @@ afterEach(async () => {
   await running?.stop();
   running = undefined;
 });
-afterAll(() => rmSync(home, { recursive: true, force: true }));
+afterAll(() => {
+  rmSync(home, { recursive: true, force: true });
+  rmSync(runtime, { recursive: true, force: true });
+});
 
 function install(...args: string[]): string {
   return execFileSync('bash', [installScript, ...args], { env: { ...process.env, ...userEnv }, encoding: 'utf8' });
