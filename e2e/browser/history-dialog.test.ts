@@ -2,14 +2,13 @@
 // Russian, audited with axe, photographed in both themes at both widths, and its CSV exported as
 // a download (the plain browser's way; the desktop host's save dialog has its own test).
 import { mkdirSync, readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 import type { Page } from 'playwright-core';
 import { beforeAll, describe, expect, it } from 'vitest';
+import { audit } from '../support/axe-audit';
 import { artifactsDir } from '../support/ports';
 import { builtUiInChromium } from '../support/built-ui';
 
-const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 const shotsDir = artifactsDir('browser');
 const ui = builtUiInChromium();
 const SLOW = 120000;
@@ -115,25 +114,12 @@ const focusedText = (page: Page) =>
     return (element?.labels?.[0] ?? element)?.textContent?.trim() ?? '';
   });
 
-const PALETTE_PAIRS = new Set(['#6f7c74 on #ffffff', '#6f7c74 on #f1f5f0', '#6f7c74 on #e3f5ec', '#ffffff on #3bb27b']);
 
-async function audit(page: Page): Promise<Array<{ id: string; target: string; message: string }>> {
-  // The audit waits on the page's timers, so the clock has to run; the dialog's day is drawn already.
+
+// The audit waits on the page's timers, so the clock has to run; the dialog's day is drawn already.
+async function auditAfterClock(page: Page) {
   await page.clock.resume();
-  if ((await page.evaluate(() => 'axe' in window)) === false) await page.addScriptTag({ path: axePath });
-  const violations = await page.evaluate(async () => {
-    type Result = { violations: Array<{ id: string; nodes: Array<{ target: string[]; any?: Array<{ message: string }> }> }> };
-    const axe = (window as unknown as { axe: { run(context: unknown): Promise<Result> } }).axe;
-    const top = [...document.querySelectorAll('dialog[open]')].pop() ?? document;
-    const result = await axe.run(top);
-    return result.violations.flatMap((v) =>
-      v.nodes.map((n) => ({ id: v.id, target: n.target.join(' '), message: n.any?.[0]?.message ?? '' })),
-    );
-  });
-  return violations.filter(({ id, message }) => {
-    const colours = /foreground color: (#[0-9a-f]{6}), background color: (#[0-9a-f]{6})/.exec(message);
-    return !(id === 'color-contrast' && colours && PALETTE_PAIRS.has(`${colours[1]} on ${colours[2]}`));
-  });
+  return audit(page);
 }
 
 /** Tabs forward from where the focus is until an element with this text has it. */
@@ -175,7 +161,7 @@ describe.each<Language>(['en', 'ru'])('in %s', (language) => {
       expect(await history.locator('.history-figure-svg [data-muscle="quads"]').first().getAttribute('data-level')).toBe('4');
       expect(Number(await history.locator('.history-figure-svg [data-muscle="traps"]').getAttribute('data-level'))).toBeGreaterThan(0);
       expect(await history.locator('.history-figure-svg [data-muscle="calves"]').getAttribute('data-level')).toBe('0');
-      expect(await audit(page)).toEqual([]);
+      expect(await auditAfterClock(page)).toEqual([]);
 
       // The period by keyboard: the arrow moves to 30 days, which adds the squats of a week ago.
       await tabTo(page, '7 ' + (language === 'en' ? 'days' : 'дней'));
@@ -213,7 +199,7 @@ describe.each<Language>(['en', 'ru'])('in %s', (language) => {
       await history.locator('.history-empty').waitFor();
       expect(await history.locator('.history-empty').textContent()).toMatch(w.empty);
       expect(await history.locator('.history-figure-svg [data-level]:not([data-level="0"])').count()).toBe(0);
-      expect(await audit(page)).toEqual([]);
+      expect(await auditAfterClock(page)).toEqual([]);
       await history.getByRole('button', { name: w.close, exact: true }).last().click();
       await history.waitFor({ state: 'detached' });
       expect(errors).toEqual([]);
@@ -234,7 +220,7 @@ describe.each<Language>(['en', 'ru'])('in %s', (language) => {
       await page.getByRole('button', { name: w.tally }).click();
       const history = dialog(page);
       await history.locator('.history-bars').waitFor();
-      expect(await audit(page)).toEqual([]);
+      expect(await auditAfterClock(page)).toEqual([]);
       await page.screenshot({ path: fileURLToPath(new URL(`history-${language}-${colorScheme}-${width}.png`, shotsDir)) });
       // The lower half as well, where the figure and the top list sit at narrow widths.
       await history.locator('.history-top-list').scrollIntoViewIfNeeded();

@@ -2,14 +2,13 @@
 // Russian: opened from the main screen, driven by mouse and by keyboard alone, audited with axe
 // and photographed in both themes at both widths.
 import { mkdirSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 import type { Page } from 'playwright-core';
 import { beforeAll, describe, expect, it } from 'vitest';
+import { audit } from '../support/axe-audit';
 import { artifactsDir } from '../support/ports';
 import { builtUiInChromium } from '../support/built-ui';
 
-const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 const shotsDir = artifactsDir('browser');
 const ui = builtUiInChromium();
 // Each test drives several dialogs and audits them; two cores shared by several builds make that slow.
@@ -100,25 +99,7 @@ async function shot(page: Page, name: string): Promise<void> {
   await page.screenshot({ path: fileURLToPath(new URL(`${name}.png`, shotsDir)) });
 }
 
-// Muted and white texts on the palette's own surfaces, as the main screen's audit accepts them.
-const PALETTE_PAIRS = new Set(['#6f7c74 on #ffffff', '#6f7c74 on #f1f5f0', '#6f7c74 on #e3f5ec', '#ffffff on #3bb27b']);
 
-async function audit(page: Page): Promise<Array<{ id: string; target: string; message: string }>> {
-  if ((await page.evaluate(() => 'axe' in window)) === false) await page.addScriptTag({ path: axePath });
-  const violations = await page.evaluate(async () => {
-    type Result = { violations: Array<{ id: string; nodes: Array<{ target: string[]; any?: Array<{ message: string }> }> }> };
-    const axe = (window as unknown as { axe: { run(context: unknown): Promise<Result> } }).axe;
-    const top = [...document.querySelectorAll('dialog[open]')].pop() ?? document;
-    const result = await axe.run(top);
-    return result.violations.flatMap((v) =>
-      v.nodes.map((n) => ({ id: v.id, target: n.target.join(' '), message: n.any?.[0]?.message ?? '' })),
-    );
-  });
-  return violations.filter(({ id, message }) => {
-    const colours = /foreground color: (#[0-9a-f]{6}), background color: (#[0-9a-f]{6})/.exec(message);
-    return !(id === 'color-contrast' && colours && PALETTE_PAIRS.has(`${colours[1]} on ${colours[2]}`));
-  });
-}
 
 async function openBrowser(page: Page, language: Language): Promise<void> {
   await page.getByRole('button', { name: words[language].browse }).click();

@@ -2,17 +2,16 @@
 // with the page's notifications and sounds recorded, reloads in every phase, the day boundary,
 // screenshots of every phase in both themes and an accessibility audit.
 import { mkdirSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 import type { Page } from 'playwright-core';
 import { beforeAll, describe, expect, it } from 'vitest';
+import { audit } from '../support/axe-audit';
 import { artifactsDir } from '../support/ports';
 import { builtUiInChromium } from '../support/built-ui';
 
 const MINUTE = 60000;
 // Monday 15 June 2026, 10:00 in Berlin.
 const MORNING = Date.UTC(2026, 5, 15, 8, 0);
-const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 const shotsDir = artifactsDir('browser');
 
 const ui = builtUiInChromium();
@@ -278,33 +277,9 @@ async function enter(page: Page, phase: 'idle' | 'working' | 'alert' | 'exercisi
   await page.locator('.hint').waitFor();
 }
 
-/**
- * Contrast findings the audit may report: the palette's own pairs, which the design fixes (muted
- * text at 4.36:1 on cards, 3.96:1 on soft surfaces, 3.85:1 on soft green; white on the green of
- * primary buttons and the chosen language at 2.67:1). Any other pair fails the audit.
- */
-const PALETTE_PAIRS = new Set(['#6f7c74 on #ffffff', '#6f7c74 on #f1f5f0', '#6f7c74 on #e3f5ec', '#ffffff on #3bb27b']);
 
 const PHASES = ['idle', 'working', 'alert', 'exercising', 'back'] as const;
 
-/** Runs axe over `selector` (the whole page by default); findings other than the palette's pairs. */
-async function audit(page: Page, selector?: string): Promise<Array<{ id: string; target: string; message: string }>> {
-  await page.addScriptTag({ path: axePath });
-  const violations = await page.evaluate(async (scope) => {
-    type Result = {
-      violations: Array<{ id: string; nodes: Array<{ target: string[]; any?: Array<{ message: string }> }> }>;
-    };
-    const axe = (window as unknown as { axe: { run(context?: unknown): Promise<Result> } }).axe;
-    const result = await (scope ? axe.run(document.querySelector(scope)) : axe.run());
-    return result.violations.flatMap((v) =>
-      v.nodes.map((n) => ({ id: v.id, target: n.target.join(' '), message: n.any?.[0]?.message ?? '' })),
-    );
-  }, selector);
-  return violations.filter(({ id, message }) => {
-    const colours = /foreground color: (#[0-9a-f]{6}), background color: (#[0-9a-f]{6})/.exec(message);
-    return !(id === 'color-contrast' && colours && PALETTE_PAIRS.has(`${colours[1]} on ${colours[2]}`));
-  });
-}
 
 describe('screenshots and accessibility', () => {
   const sizes = [

@@ -2,14 +2,13 @@
 // reordered by mouse and by keyboard, saved, edited, deleted and copied; a long set dragged from
 // top to bottom in the smallest window, carried by auto-scroll; axe, keyboard alone, screenshots.
 import { mkdirSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 import type { Locator, Page } from 'playwright-core';
 import { beforeAll, describe, expect, it } from 'vitest';
+import { audit } from '../support/axe-audit';
 import { artifactsDir } from '../support/ports';
 import { builtUiInChromium } from '../support/built-ui';
 
-const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 const shotsDir = artifactsDir('browser');
 const ui = builtUiInChromium();
 const SLOW = 120000;
@@ -75,20 +74,6 @@ const storedSets = (page: Page) => page.evaluate(() => JSON.parse(localStorage.g
 const storedGroup = (page: Page) => page.evaluate(() => (JSON.parse(localStorage.getItem('lb.settings') ?? '{}') as { group?: string }).group);
 const rowNames = (editor: Locator) => editor.locator('.draft-item .draft-name').allTextContents();
 
-async function audit(page: Page) {
-  if ((await page.evaluate(() => 'axe' in window)) === false) await page.addScriptTag({ path: axePath });
-  const violations = await page.evaluate(async () => {
-    type Result = { violations: Array<{ id: string; nodes: Array<{ target: string[]; any?: Array<{ message: string }> }> }> };
-    const axe = (window as unknown as { axe: { run(context: unknown): Promise<Result> } }).axe;
-    const result = await axe.run([...document.querySelectorAll('dialog[open]')].pop());
-    return result.violations.flatMap((v) => v.nodes.map((n) => ({ id: v.id, target: n.target.join(' '), message: n.any?.[0]?.message ?? '' })));
-  });
-  const known = new Set(['#6f7c74 on #ffffff', '#6f7c74 on #f1f5f0', '#6f7c74 on #e3f5ec', '#ffffff on #3bb27b']);
-  return violations.filter(({ id, message }) => {
-    const colours = /foreground color: (#[0-9a-f]{6}), background color: (#[0-9a-f]{6})/.exec(message);
-    return !(id === 'color-contrast' && colours && known.has(`${colours[1]} on ${colours[2]}`));
-  });
-}
 
 /** Drags a row's handle with the mouse to a point, in steps, and keeps the button down until `release`. */
 async function dragHandle(page: Page, handle: Locator, to: { x?: number; y: number } | (() => Promise<number>), release = true) {

@@ -2,19 +2,17 @@
 // offers a reload; hiding it lasts across reloads. Screenshots in both themes, languages and
 // widths, each audited for accessibility.
 import { mkdirSync, readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 import type { Page } from 'playwright-core';
 import { beforeAll, describe, expect, it } from 'vitest';
 import { builtUiInChromium } from '../support/built-ui';
+import { audit } from '../support/axe-audit';
 import { artifactsDir, repoRoot } from '../support/ports';
 
-const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 const shotsDir = artifactsDir('browser');
 const deployed = JSON.parse(readFileSync(new URL('dist/ui/version.json', repoRoot), 'utf8')) as { build: string };
 const NEW_BUILD = 'f00dbee';
 // The palette's own pairs the main screen's audit accepts too (muted text, white on green).
-const PALETTE_PAIRS = new Set(['#6f7c74 on #ffffff', '#6f7c74 on #f1f5f0', '#6f7c74 on #e3f5ec', '#ffffff on #3bb27b']);
 
 const ui = builtUiInChromium();
 beforeAll(() => {
@@ -88,22 +86,7 @@ describe('the update banner in a plain browser', () => {
           await page.screenshot({
             path: fileURLToPath(new URL(`update-banner-${colorScheme}-${language}-${width}.png`, shotsDir)),
           });
-          await page.addScriptTag({ path: axePath });
-          const violations = await page.evaluate(async () => {
-            type Result = {
-              violations: Array<{ id: string; nodes: Array<{ target: string[]; any?: Array<{ message: string }> }> }>;
-            };
-            const axe = (window as unknown as { axe: { run(c: string): Promise<Result> } }).axe;
-            const result = await axe.run('.update-banner');
-            return result.violations.flatMap((v) =>
-              v.nodes.map((n) => ({ id: v.id, target: n.target.join(' '), message: n.any?.[0]?.message ?? '' })),
-            );
-          });
-          const unexplained = violations.filter(({ id, message }) => {
-            const colours = /foreground color: (#[0-9a-f]{6}), background color: (#[0-9a-f]{6})/.exec(message);
-            return !(id === 'color-contrast' && colours && PALETTE_PAIRS.has(`${colours[1]} on ${colours[2]}`));
-          });
-          expect(unexplained).toEqual([]);
+          expect(await audit(page, '.update-banner')).toEqual([]);
           await close();
         });
       }

@@ -12,11 +12,11 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { type RunningHost, startHost, waitForPage } from '../support/desktop-host';
 import { type FakeAwayServices, startFakeAway } from '../support/fake-away';
 import { eventually, type PrivateBus, startPrivateBus } from '../support/fake-notifications';
+import { unexplained as unexplainedFindings } from '../support/axe-audit';
 import { artifactsDir } from '../support/ports';
 
 const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 /** The palette's own contrast pairs, which the design fixes (see e2e/browser/main-screen.test.ts). */
-const PALETTE_PAIRS = new Set(['#6f7c74 on #ffffff', '#6f7c74 on #f1f5f0', '#6f7c74 on #e3f5ec', '#ffffff on #3bb27b']);
 
 const LIBFAKETIME = '/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1';
 const MINUTE = 60000;
@@ -233,10 +233,7 @@ describe('on plain X11', () => {
              (r) => done(r.violations.flatMap((v) => v.nodes.map((n) => ({ id: v.id, target: n.target.join(' '), message: n.any?.[0]?.message ?? '' })))),
              (e) => done([{ id: 'error', target: '', message: String(e) }]));`,
         );
-        const unexplained = violations.filter(({ id, message }) => {
-          const colours = /foreground color: (#[0-9a-f]{6}), background color: (#[0-9a-f]{6})/.exec(message);
-          return !(id === 'color-contrast' && colours && PALETTE_PAIRS.has(`${colours[1]} on ${colours[2]}`));
-        });
+        const unexplained = unexplainedFindings(violations);
         expect(unexplained, `${lang} ${theme}`).toEqual([]);
         for (const width of [1200, 420]) {
           await session.setWindowRect({ width, height: 820 });

@@ -10,12 +10,12 @@ import { afterAll, afterEach, beforeEach, expect, it } from 'vitest';
 import { hostBinary, instanceFor, type RunningHost, startHost, waitForPage } from '../support/desktop-host';
 import { eventually, type PrivateBus, startPrivateBus } from '../support/fake-notifications';
 import { type FakeTray, startFakeTray } from '../support/fake-tray';
+import { PALETTE_PAIRS } from '../support/axe-audit';
 import { artifactsDir, repoRoot } from '../support/ports';
 import type { WebDriverSession } from '../support/webdriver';
 
 const closeWindowBinary = fileURLToPath(new URL('build/host/close-window', repoRoot));
 // The palette's own pairs, which the browser tier's audits accept too.
-const PALETTE_PAIRS = new Set(['#6f7c74 on #ffffff', '#6f7c74 on #f1f5f0', '#6f7c74 on #e3f5ec', '#ffffff on #3bb27b']);
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const home = mkdtempSync(join(tmpdir(), 'limberly-tray-'));
 let bus: PrivateBus;
