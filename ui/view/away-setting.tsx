@@ -1,6 +1,5 @@
 import { awayThresholdMs } from '../cycle/away-rule';
 import type { Localizer } from '../locales/localizer';
-import './away-setting.css';
 
 /**
  * "Count time away as a break", with the threshold spelled out: the user should know that a
@@ -20,7 +19,7 @@ export function AwaySetting({
   const t = localizer.translate;
   const minutes = awayThresholdMs(exerciseMinutes) / 60000;
   return (
-    <div class="setting-away">
+    <div class="setting-away setting-with-note">
       <label class="setting setting-toggle">
         <span>{t('settings.awayAsBreak')}</span>
         <input

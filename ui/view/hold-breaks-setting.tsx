@@ -12,7 +12,7 @@ export function HoldBreaksSetting({
 }) {
   const t = localizer.translate;
   return (
-    <>
+    <div class="setting-with-note">
       <label class="setting setting-toggle">
         <span>{t('settings.holdBreaks')}</span>
         <input
@@ -27,6 +27,6 @@ export function HoldBreaksSetting({
       <p id="setting-holdBreaks-hint" class="setting-note">
         {t('settings.holdBreaksHint')}
       </p>
-    </>
+    </div>
   );
 }

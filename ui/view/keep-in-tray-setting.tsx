@@ -15,7 +15,7 @@ export function KeepInTraySetting({ on, tray, localizer }: { on: boolean; tray: 
   const t = localizer.translate;
   const missing = tray.available === false;
   return (
-    <>
+    <div class="setting-with-note">
       <label class="setting setting-toggle">
         <span>{t('settings.keepInTray')}</span>
         <input
@@ -33,6 +33,6 @@ export function KeepInTraySetting({ on, tray, localizer }: { on: boolean; tray: 
           {t('settings.keepInTrayMissing')}
         </p>
       )}
-    </>
+    </div>
   );
 }
