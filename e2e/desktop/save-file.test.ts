@@ -56,10 +56,12 @@ describe('saving the history as CSV', () => {
       { exerciseId: 'squats', status: 'done', at: '2026-05-19T08:00:00.000Z' },
       { exerciseId: 'ex_gone', status: 'skipped', at: '2026-05-19T09:00:00.000Z' },
     ];
-    await session.execute(
-      `localStorage.setItem('lb.stats', arguments[0]); localStorage.setItem('limberly.language', 'en'); location.reload();`,
-      [JSON.stringify(log)],
-    );
+    await session.execute(`localStorage.setItem('lb.stats', arguments[0]); localStorage.setItem('limberly.language', 'en');`, [
+      JSON.stringify(log),
+    ]);
+    // Navigation through the driver returns once the new document has loaded; a reload started from
+    // a script would let the next step still find (and click in) the old one.
+    await session.navigate(await session.url());
     await waitForPage(session);
     await session.execute(`document.querySelector('.done-today').click()`);
     await waitForText(session, 'dialog[open] h2', 'History');
