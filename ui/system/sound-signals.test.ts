@@ -215,7 +215,7 @@ describe('playSignal', () => {
 });
 
 describe('audio unlock', () => {
-  it('in a plain browser stays silent until a press creates and resumes the context', () => {
+  it('in a plain browser stays silent until a press creates and resumes the context, which then sleeps', async () => {
     const { audio, signals, created } = setUp(false);
     signals.playSignal('next');
     expect([created(), audio.tones.length]).toEqual([0, 0]);
@@ -225,14 +225,21 @@ describe('audio unlock', () => {
     page.dispatchEvent(new Event('keydown'));
     page.dispatchEvent(new Event('pointerdown'));
     expect([created(), audio.resumes]).toEqual([1, 1]);
+    await Promise.resolve();
+    expect([audio.state, audio.suspends]).toEqual(['suspended', 1]);
 
     signals.playSignal('next');
     expect(audio.tones).toHaveLength(1);
     remove();
   });
 
-  it('in a native host creates the context on the first signal and resumes a suspended one', () => {
+  it('in a native host creates the context on the first signal, not at a press, and resumes a suspended one', () => {
     const { audio, signals, created } = setUp(true);
+    const page = new EventTarget();
+    signals.listenForUnlock(page);
+    page.dispatchEvent(new Event('pointerdown'));
+    signals.unlockAudio();
+    expect(created()).toBe(0);
     signals.playSignal('next');
     expect([created(), audio.resumes, audio.tones.length]).toEqual([1, 1, 1]);
     audio.state = 'suspended';
@@ -240,7 +247,7 @@ describe('audio unlock', () => {
     expect([created(), audio.resumes]).toEqual([1, 2]);
   });
 
-  it('lets the context sleep between signals: after a counted pattern ends, after a stop, after an unlock', async () => {
+  it('lets the context sleep between signals: after a counted pattern ends, after a stop', async () => {
     const { audio, signals } = setUp(true);
     signals.playSignal('break', 2);
     expect(audio.state).toBe('running');
@@ -259,7 +266,7 @@ describe('audio unlock', () => {
     signals.listenForUnlock(page);
     page.dispatchEvent(new Event('pointerdown'));
     await Promise.resolve();
-    expect([audio.state, audio.suspends]).toEqual(['suspended', 3]);
+    expect([audio.state, audio.suspends]).toEqual(['suspended', 2]);
     signals.playSignal('next');
     page.dispatchEvent(new Event('pointerdown')); // a press while a signal sounds leaves it playing
     await Promise.resolve();

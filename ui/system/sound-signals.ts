@@ -78,7 +78,7 @@ export function createSoundSignals(options: SoundSignalsOptions): SoundSignals {
     if (!playback && audio.state === 'running') audio.suspend().catch(() => {});
   }
 
-  function unlockAudio(): void {
+  function openAudio(): void {
     if (!context) {
       try {
         context = options.createContext();
@@ -94,6 +94,11 @@ export function createSoundSignals(options: SoundSignalsOptions): SoundSignals {
       );
     }
   }
+
+  // The desktop web view plays without a press, and a context made early holds an audio pipeline
+  // (megabytes in the web process) for a tone that may be an hour away: there the first signal
+  // opens it, and a press has nothing to unlock.
+  const unlockAudio = options.isNativeHost ? () => {} : openAudio;
 
   function tone(audio: SignalAudioContext, into: Set<OscillatorNode>, frequency: number, at: number): void {
     const oscillator = audio.createOscillator();
@@ -121,7 +126,7 @@ export function createSoundSignals(options: SoundSignalsOptions): SoundSignals {
   function playSignal(pattern: SignalPattern, times = 1): void {
     stopSignal();
     // The desktop web view lets a program play without a press; a browser tab needs one first.
-    if (options.isNativeHost) unlockAudio();
+    if (options.isNativeHost) openAudio();
     const audio = context;
     if (!audio) return;
     if (audio.state !== 'running') resume(audio);
