@@ -10,6 +10,7 @@ import { notificationCenter } from './system/notification-center';
 // Importing the signals registers the audio unlock on every press.
 import { soundSignals } from './system/sound-signals';
 import { MainScreen, type ScreenServices } from './screen/main-screen';
+import { followCardShadow } from './system/card-shadow';
 import { followWindowBackground } from './system/window-background';
 import { applyTheme } from './view/theme';
 import './view/base.css';
@@ -34,6 +35,15 @@ const windowBackground =
       })
     : undefined;
 
+const cardShadow = followCardShadow({
+  root: document.documentElement,
+  read: (name) => getComputedStyle(document.documentElement).getPropertyValue(name),
+  canvas: (width, height) => Object.assign(document.createElement('canvas'), { width, height }),
+  scale: () => devicePixelRatio,
+  later: (task) => setTimeout(task, 0),
+  media: matchMedia('(prefers-color-scheme: dark)'),
+});
+
 const services: ScreenServices = {
   store: localStore,
   clock: systemClock,
@@ -45,6 +55,7 @@ const services: ScreenServices = {
   applyTheme: (theme) => {
     applyTheme(theme);
     windowBackground?.update();
+    cardShadow.update();
   },
   hostKind,
 };
