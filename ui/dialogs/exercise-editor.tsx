@@ -20,7 +20,7 @@ import type { UserExerciseStore } from '../library/user-exercise-store';
 import type { Localizer } from '../locales/localizer';
 import { useLanguage } from '../locales/use-language';
 import { BodyFigure } from '../view/body-figure';
-import { AutoGrowTextArea } from './auto-grow-text-area';
+import { AutoGrowTextArea, OptionalTextField } from './auto-grow-text-area';
 import { CancelAndSubmit, DialogFrame } from './dialog-frame';
 
 export interface ExerciseEditorProps {
@@ -180,19 +180,15 @@ export function ExerciseEditor(props: ExerciseEditorProps) {
             />
           </div>
         </div>
-        <div class="field">
-          <label class="field-label" for={ids.short}>
-            {t('exerciseEditor.short')} <span class="optional">{t('customSets.optional')}</span>
-          </label>
-          <AutoGrowTextArea
-            id={ids.short}
-            rows={2}
-            maxLength={TEXT_LIMITS.short}
-            placeholder={t('customSets.exerciseDescriptionPlaceholder')}
-            value={values.texts.short}
-            onValue={setText('short')}
-          />
-        </div>
+        <OptionalTextField
+          id={ids.short}
+          label={t('exerciseEditor.short')}
+          optional={t('customSets.optional')}
+          maxLength={TEXT_LIMITS.short}
+          placeholder={t('customSets.exerciseDescriptionPlaceholder')}
+          value={values.texts.short}
+          onValue={setText('short')}
+        />
         <ChipGroup
           label={t('catalog.area')}
           values={BODY_AREAS}

@@ -18,7 +18,7 @@ import {
 } from '../library/set-editor-model';
 import type { UserExerciseStore } from '../library/user-exercise-store';
 import type { Localizer } from '../locales/localizer';
-import { AutoGrowTextArea } from './auto-grow-text-area';
+import { AutoGrowTextArea, OptionalTextField } from './auto-grow-text-area';
 import { CatalogBrowser } from './catalog-browser';
 import { useDragReorder } from './drag-reorder';
 import { ExerciseEditor } from './exercise-editor';
@@ -218,19 +218,15 @@ export function SetEditor(props: SetEditorProps) {
             onInput={(event) => change({ name: event.currentTarget.value })}
           />
         </div>
-        <div class="field">
-          <label class="field-label" for={ids.description}>
-            {t('customSets.description')} <span class="optional">{t('customSets.optional')}</span>
-          </label>
-          <AutoGrowTextArea
-            id={ids.description}
-            rows={2}
-            maxLength={DESCRIPTION_MAX}
-            placeholder={t('customSets.descriptionPlaceholder')}
-            value={values.description}
-            onValue={(description) => change({ description })}
-          />
-        </div>
+        <OptionalTextField
+          id={ids.description}
+          label={t('customSets.description')}
+          optional={t('customSets.optional')}
+          maxLength={DESCRIPTION_MAX}
+          placeholder={t('customSets.descriptionPlaceholder')}
+          value={values.description}
+          onValue={(description) => change({ description })}
+        />
         <div class="field" role="radiogroup" aria-label={t('customSets.color')}>
           <span class="field-label" aria-hidden="true">
             {t('customSets.color')}
