@@ -47,31 +47,3 @@ export function AutoGrowTextArea({ value, onValue, class: className, ...rest }: 
     />
   );
 }
-
-/** A two-line text of the editors that may stay empty: its label says so. */
-export function OptionalTextField(props: {
-  id: string;
-  label: string;
-  /** The word that marks the field as optional. */
-  optional: string;
-  maxLength: number;
-  placeholder: string;
-  value: string;
-  onValue: (value: string) => void;
-}) {
-  return (
-    <div class="field">
-      <label class="field-label" for={props.id}>
-        {props.label} <span class="optional">{props.optional}</span>
-      </label>
-      <AutoGrowTextArea
-        id={props.id}
-        rows={2}
-        maxLength={props.maxLength}
-        placeholder={props.placeholder}
-        value={props.value}
-        onValue={props.onValue}
-      />
-    </div>
-  );
-}

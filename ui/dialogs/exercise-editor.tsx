@@ -20,7 +20,8 @@ import type { UserExerciseStore } from '../library/user-exercise-store';
 import type { Localizer } from '../locales/localizer';
 import { useLanguage } from '../locales/use-language';
 import { BodyFigure } from '../view/body-figure';
-import { AutoGrowTextArea, OptionalTextField } from './auto-grow-text-area';
+import { AutoGrowTextArea } from './auto-grow-text-area';
+import { NameField, OptionalTextField } from './editor-fields';
 import { CancelAndSubmit, DialogFrame } from './dialog-frame';
 
 export interface ExerciseEditorProps {
@@ -163,22 +164,16 @@ export function ExerciseEditor(props: ExerciseEditorProps) {
           <div class="editor-icon">
             <BodyFigure spec={spec} sex={figure} crop className="editor-figure" />
           </div>
-          <div class="field editor-name">
-            <label class="field-label" for={ids.name}>
-              {t('exerciseEditor.name')}
-            </label>
-            <input
-              ref={nameRef}
-              id={ids.name}
-              class="input"
-              type="text"
-              required
-              maxLength={TEXT_LIMITS.name}
-              placeholder={t('customSets.exerciseNamePlaceholder')}
-              value={values.texts.name}
-              onInput={(event) => setText('name')(event.currentTarget.value)}
-            />
-          </div>
+          <NameField
+            className="editor-name"
+            id={ids.name}
+            label={t('exerciseEditor.name')}
+            inputRef={nameRef}
+            maxLength={TEXT_LIMITS.name}
+            placeholder={t('customSets.exerciseNamePlaceholder')}
+            value={values.texts.name}
+            onValue={setText('name')}
+          />
         </div>
         <OptionalTextField
           id={ids.short}

@@ -18,7 +18,8 @@ import {
 } from '../library/set-editor-model';
 import type { UserExerciseStore } from '../library/user-exercise-store';
 import type { Localizer } from '../locales/localizer';
-import { AutoGrowTextArea, OptionalTextField } from './auto-grow-text-area';
+import { AutoGrowTextArea } from './auto-grow-text-area';
+import { NameField, OptionalTextField } from './editor-fields';
 import { CatalogBrowser } from './catalog-browser';
 import { useDragReorder } from './drag-reorder';
 import { ExerciseEditor } from './exercise-editor';
@@ -202,22 +203,15 @@ export function SetEditor(props: SetEditorProps) {
       nested={nested}
     >
       <div class="modal-scroll">
-        <div class="field">
-          <label class="field-label" for={ids.name}>
-            {t('customSets.name')}
-          </label>
-          <input
-            ref={nameRef}
-            id={ids.name}
-            class="input"
-            type="text"
-            required
-            maxLength={NAME_MAX}
-            placeholder={t('customSets.namePlaceholder')}
-            value={values.name}
-            onInput={(event) => change({ name: event.currentTarget.value })}
-          />
-        </div>
+        <NameField
+          id={ids.name}
+          label={t('customSets.name')}
+          inputRef={nameRef}
+          maxLength={NAME_MAX}
+          placeholder={t('customSets.namePlaceholder')}
+          value={values.name}
+          onValue={(name) => change({ name })}
+        />
         <OptionalTextField
           id={ids.description}
           label={t('customSets.description')}
