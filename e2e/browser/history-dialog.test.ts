@@ -7,7 +7,7 @@ import type { Page } from 'playwright-core';
 import { beforeAll, describe, expect, it } from 'vitest';
 import { audit } from '../support/axe-audit';
 import { artifactsDir } from '../support/ports';
-import { builtUiInChromium } from '../support/built-ui';
+import { builtUiInChromium, type OpenOptions } from '../support/built-ui';
 
 const shotsDir = artifactsDir('browser');
 const ui = builtUiInChromium();
@@ -71,40 +71,14 @@ const words = {
   },
 } satisfies Record<Language, Record<string, unknown>>;
 
-async function open(
-  options: { language?: Language; width?: number; colorScheme?: 'light' | 'dark'; seed?: Record<string, unknown> } = {},
-): Promise<{ page: Page; errors: string[]; close(): Promise<void> }> {
-  const context = await ui.browser.newContext({
-    viewport: { width: options.width ?? 1200, height: 800 },
-    colorScheme: options.colorScheme ?? 'light',
+/** The main screen on NOW, its clock stopped, with the log above and the options' own seed on top. */
+const open = (options: OpenOptions = {}) =>
+  ui.open({
     timezoneId: 'Europe/Berlin',
-    locale: 'en-US',
-    reducedMotion: 'reduce',
-    acceptDownloads: true,
+    pausedAt: NOW,
+    ...options,
+    seed: { 'lb.stats': log, 'lb.customSets': [customSet], ...options.seed },
   });
-  const page = await context.newPage();
-  const errors: string[] = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
-  await page.clock.install({ time: NOW - 1000 });
-  await page.clock.pauseAt(NOW);
-  const seed = {
-    'lb.stats': log,
-    'lb.customSets': [customSet],
-    ...options.seed,
-    ...(options.language === 'ru' ? { 'limberly.language': 'ru' } : {}),
-  };
-  await page.addInitScript((values) => {
-    if (sessionStorage.getItem('seeded')) return;
-    sessionStorage.setItem('seeded', '1');
-    for (const [key, value] of Object.entries(values)) {
-      localStorage.setItem(key, typeof value === 'string' ? value : JSON.stringify(value));
-    }
-  }, seed);
-  await page.goto(ui.url);
-  await page.locator('.stage .ring').waitFor();
-  return { page, errors, close: () => context.close() };
-}
 
 const dialog = (page: Page) => page.locator('dialog[open]').last();
 /** The focused element's text, or its label's for a form control. */

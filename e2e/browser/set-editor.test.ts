@@ -42,31 +42,7 @@ function longSet(count: number, perBreak = 1): StoredSet & Record<string, unknow
   };
 }
 
-async function open(
-  options: { language?: Language; width?: number; height?: number; colorScheme?: 'light' | 'dark'; seed?: Record<string, unknown> } = {},
-): Promise<{ page: Page; errors: string[]; close(): Promise<void> }> {
-  const context = await ui.browser.newContext({
-    viewport: { width: options.width ?? 1200, height: options.height ?? 800 },
-    colorScheme: options.colorScheme ?? 'light',
-    locale: 'en-US',
-    reducedMotion: 'reduce',
-  });
-  const page = await context.newPage();
-  const errors: string[] = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
-  const seed = { ...options.seed, ...(options.language === 'ru' ? { 'limberly.language': 'ru' } : {}) };
-  await page.addInitScript((values) => {
-    if (sessionStorage.getItem('seeded')) return;
-    sessionStorage.setItem('seeded', '1');
-    for (const [key, value] of Object.entries(values)) {
-      localStorage.setItem(key, typeof value === 'string' ? value : JSON.stringify(value));
-    }
-  }, seed);
-  await page.goto(ui.url);
-  await page.locator('.stage .ring').waitFor();
-  return { page, errors, close: () => context.close() };
-}
+const open = ui.open;
 
 const dialogs = (page: Page) => page.locator('dialog[open]');
 const top = (page: Page) => dialogs(page).last();

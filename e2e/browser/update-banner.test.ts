@@ -3,9 +3,8 @@
 // widths, each audited for accessibility.
 import { mkdirSync, readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
-import type { Page } from 'playwright-core';
 import { beforeAll, describe, expect, it } from 'vitest';
-import { builtUiInChromium } from '../support/built-ui';
+import { builtUiInChromium, type OpenOptions } from '../support/built-ui';
 import { audit } from '../support/axe-audit';
 import { artifactsDir, repoRoot } from '../support/ports';
 
@@ -19,27 +18,18 @@ beforeAll(() => {
   mkdirSync(shotsDir, { recursive: true });
 });
 
-async function open(
-  options: { build?: string; colorScheme?: 'light' | 'dark'; language?: string; width?: number } = {},
-): Promise<{ page: Page; fetches: string[]; close(): Promise<void> }> {
-  const context = await ui.browser.newContext({
-    viewport: { width: options.width ?? 1200, height: 800 },
-    colorScheme: options.colorScheme ?? 'light',
-    locale: 'en-US',
-    reducedMotion: 'reduce',
-  });
-  const page = await context.newPage();
+/** The main screen, its /version.json answered with this build id (a new one unless given). */
+async function open(options: OpenOptions & { build?: string } = {}) {
   const fetches: string[] = [];
-  await page.route('**/version.json', async (route) => {
-    fetches.push(route.request().url());
-    await route.fulfill({ json: { version: '0.1.4', build: options.build ?? NEW_BUILD } });
+  const opened = await ui.open({
+    ...options,
+    beforeLoad: (page) =>
+      page.route('**/version.json', async (route) => {
+        fetches.push(route.request().url());
+        await route.fulfill({ json: { version: '0.1.4', build: options.build ?? NEW_BUILD } });
+      }),
   });
-  if (options.language) {
-    await page.addInitScript((code) => localStorage.setItem('limberly.language', code), options.language);
-  }
-  await page.goto(ui.url);
-  await page.locator('.stage .ring').waitFor();
-  return { page, fetches, close: () => context.close() };
+  return { ...opened, fetches };
 }
 
 describe('the update banner in a plain browser', () => {

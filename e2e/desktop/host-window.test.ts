@@ -1,26 +1,15 @@
 import { spawnSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { mkdirSync, writeFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
-import { afterAll, afterEach, describe, expect, it } from 'vitest';
-import { hostBinary, type RunningHost, startHost, waitForPage } from '../support/desktop-host';
+import { describe, expect, it } from 'vitest';
+import { hostBinary, hostPerTest, waitForPage } from '../support/desktop-host';
 import { artifactsDir } from '../support/ports';
 
-const home = mkdtempSync(join(tmpdir(), 'limberly-desktop-'));
-const env = { XDG_DATA_HOME: join(home, 'data'), XDG_CACHE_HOME: join(home, 'cache') };
-let running: RunningHost | undefined;
-
-afterEach(async () => {
-  await running?.stop();
-  running = undefined;
-});
-afterAll(() => rmSync(home, { recursive: true, force: true }));
+const host = hostPerTest('limberly-desktop-');
 
 describe('the limberly window', () => {
   it('shows the embedded page, served securely with its policy, and reports the built version', async () => {
-    running = await startHost(env);
-    const { session } = running;
+    const { session } = await host.start();
     await waitForPage(session);
     const page = await session.execute<{ title: string; href: string; secure: boolean; lang: string }>(
       'return { title: document.title, href: location.href, secure: window.isSecureContext, lang: document.documentElement.lang }',
@@ -48,13 +37,13 @@ describe('the limberly window', () => {
 
   it('keeps local storage across runs, shows the page for unknown paths, and holds its minimum size', async () => {
     const value = `v-${Date.now()}`;
-    running = await startHost(env);
+    let running = await host.start();
     await waitForPage(running.session);
     await running.session.execute('localStorage.setItem("lb.e2eProbe", arguments[0])', [value]);
     await running.session.closeWindow();
     expect(await running.exited).toBe(0); // closing the window ends the program
 
-    running = await startHost(env);
+    running = await host.start();
     const { session } = running;
     await waitForPage(session);
     expect(await session.execute('return localStorage.getItem("lb.e2eProbe")')).toBe(value);
@@ -71,8 +60,7 @@ describe('the limberly window', () => {
   });
 
   it('refuses to navigate away from its own pages', async () => {
-    running = await startHost(env);
-    const { session } = running;
+    const { session } = await host.start();
     await waitForPage(session);
     await session.execute('window.__stillHere = true');
     await session.setTimeouts({ pageLoad: 3000 });
@@ -87,7 +75,7 @@ describe('the limberly window', () => {
 describe('the limberly executable', () => {
   it('says why and exits non-zero when no display can be opened', () => {
     const result = spawnSync(hostBinary, [], {
-      env: { PATH: process.env.PATH ?? '', HOME: home, DISPLAY: '', WAYLAND_DISPLAY: '' },
+      env: { PATH: process.env.PATH ?? '', HOME: host.home, DISPLAY: '', WAYLAND_DISPLAY: '' },
       encoding: 'utf8',
       timeout: 20000,
     });

@@ -1,24 +1,13 @@
 // The real host's updater commands where the program runs from the build tree: updates come from
 // wherever it was installed, so nothing is offered, nothing can be installed, and no banner shows.
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { afterAll, afterEach, describe, expect, it } from 'vitest';
-import { type RunningHost, startHost, waitForPage } from '../support/desktop-host';
+import { describe, expect, it } from 'vitest';
+import { hostPerTest, waitForPage } from '../support/desktop-host';
 
-const home = mkdtempSync(join(tmpdir(), 'limberly-updater-'));
-const env = { XDG_DATA_HOME: join(home, 'data'), XDG_CACHE_HOME: join(home, 'cache') };
-let running: RunningHost | undefined;
-
-afterEach(async () => {
-  await running?.stop();
-  running = undefined;
-});
-afterAll(() => rmSync(home, { recursive: true, force: true }));
+const host = hostPerTest('limberly-updater-');
 
 describe('the updater outside a per-user install', () => {
   it('offers nothing, installs nothing, shows no banner', async () => {
-    running = await startHost(env);
+    const running = await host.start();
     const { session } = running;
     await waitForPage(session);
     const call = (cmd: string, args: unknown) =>

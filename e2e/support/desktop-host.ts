@@ -3,8 +3,11 @@
 // tier under xvfb-run) and a session bus.
 import { type ChildProcess, spawn } from 'node:child_process';
 import { createHash } from 'node:crypto';
-import { existsSync } from 'node:fs';
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { afterAll, afterEach } from 'vitest';
 import { freePort, repoRoot } from './ports';
 import { WebDriverSession } from './webdriver';
 
@@ -109,4 +112,30 @@ export async function waitForPage(session: WebDriverSession): Promise<void> {
      const check = () => document.getElementById('root')?.childElementCount ? done(true) : requestAnimationFrame(check);
      check();`,
   );
+}
+
+export interface HostPerTest {
+  /** The file's own home folder, removed after its tests. */
+  readonly home: string;
+  /** Data and cache folders inside `home`: every start of the file's host finds the same data. */
+  readonly env: Record<string, string>;
+  /** Starts the host; it is stopped after the test that started it. */
+  start(): Promise<RunningHost>;
+}
+
+/** The usual set-up of a desktop test file: one home for the file, and the host a test starts stopped after it. */
+export function hostPerTest(prefix: string): HostPerTest {
+  const home = mkdtempSync(join(tmpdir(), prefix));
+  const env = { XDG_DATA_HOME: join(home, 'data'), XDG_CACHE_HOME: join(home, 'cache') };
+  let running: RunningHost | undefined;
+  afterEach(async () => {
+    await running?.stop();
+    running = undefined;
+  });
+  afterAll(() => rmSync(home, { recursive: true, force: true }));
+  return {
+    home,
+    env,
+    start: async () => (running = await startHost(env)),
+  };
 }

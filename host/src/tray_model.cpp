@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace limberly {
 namespace {
@@ -31,39 +32,41 @@ constexpr std::int32_t snooze_id = 5;
 constexpr std::int32_t separator_id = 6;
 constexpr std::int32_t quit_id = 7;
 
-struct Words {
-  const char* show;
-  const char* hide;
-  const char* start;
-  const char* break_now;
-  const char* go;
-  const char* snooze;
-  const char* quit;
-  const char* minutes;  // after the number; the short form has no plural
-  const char* idle;
-  // "{n}" stands for the minutes left, with their unit.
-  const char* working;
-  const char* alert;
-  const char* snoozed;
-  const char* exercising;
-  const char* back;
-  const char* alert_label;
+// Each text in both languages side by side, so a text is never added in one and forgotten in the
+// other. "{n}" stands for the minutes left, with their unit.
+struct Text {
+  std::string_view en;
+  std::string_view ru;
+
+  std::string in(TrayLanguage language) const { return std::string(language == TrayLanguage::ru ? ru : en); }
 };
 
-constexpr Words english{
-    "Show window", "Hide window", "Start work", "Take a break now", "Go", "Snooze 5 minutes", "Quit", "min",
-    "Not started", "Next break in {n}", "Time to move!", "Break snoozed: {n}", "Exercise: {n} left",
-    "Break over: back to work?",
-    "Break!"};
-constexpr Words russian{
-    "Показать окно", "Скрыть окно", "Начать работу", "Перерыв сейчас", "Начать упражнения", "Отложить на 5 минут",
-    "Выйти", "мин", "Не запущен", "До перерыва {n}", "Пора подвигаться!", "Перерыв отложен: {n}",
-    "Упражнение: осталось {n}",
-    "Перерыв окончен: пора за работу?", "Перерыв!"};
+struct Texts {
+  Text show, hide, start, break_now, go, snooze, quit;
+  Text minutes;  // after the number; the short form has no plural
+  Text idle, working, alert, snoozed, exercising, back;
+  Text alert_label;
+};
 
-const Words& words(TrayLanguage language) { return language == TrayLanguage::ru ? russian : english; }
+constexpr Texts texts{
+    .show = {"Show window", "Показать окно"},
+    .hide = {"Hide window", "Скрыть окно"},
+    .start = {"Start work", "Начать работу"},
+    .break_now = {"Take a break now", "Перерыв сейчас"},
+    .go = {"Go", "Начать упражнения"},
+    .snooze = {"Snooze 5 minutes", "Отложить на 5 минут"},
+    .quit = {"Quit", "Выйти"},
+    .minutes = {"min", "мин"},
+    .idle = {"Not started", "Не запущен"},
+    .working = {"Next break in {n}", "До перерыва {n}"},
+    .alert = {"Time to move!", "Пора подвигаться!"},
+    .snoozed = {"Break snoozed: {n}", "Перерыв отложен: {n}"},
+    .exercising = {"Exercise: {n} left", "Упражнение: осталось {n}"},
+    .back = {"Break over: back to work?", "Перерыв окончен: пора за работу?"},
+    .alert_label = {"Break!", "Перерыв!"},
+};
 
-TrayMenuItem item(std::int32_t id, TrayAction action, const char* label) { return {id, false, action, label}; }
+TrayMenuItem item(std::int32_t id, TrayAction action, std::string label) { return {id, false, action, std::move(label)}; }
 
 }  // namespace
 
@@ -114,47 +117,47 @@ std::optional<std::int64_t> next_change_in_ms(const TrayState& state, std::int64
 }
 
 std::string tray_label(const TrayState& state, std::int64_t now_ms) {
-  const Words& w = words(state.language);
-  if (state.phase == TrayPhase::alert) return w.alert_label;
+  if (state.phase == TrayPhase::alert) return texts.alert_label.in(state.language);
   const auto minutes = remaining_minutes(state, now_ms);
   if (!minutes) return {};
-  return std::to_string(*minutes) + " " + w.minutes;
+  return std::to_string(*minutes) + " " + texts.minutes.in(state.language);
 }
 
 std::string tray_tooltip(const TrayState& state, std::int64_t now_ms) {
-  const Words& w = words(state.language);
-  const auto counted = [&](std::string text) {
-    const std::string minutes = std::to_string(remaining_minutes(state, now_ms).value_or(0)) + " " + w.minutes;
-    if (const auto at = text.find("{n}"); at != std::string::npos) text.replace(at, 3, minutes);
-    return text;
+  const TrayLanguage language = state.language;
+  const auto counted = [&](const Text& text) {
+    std::string line = text.in(language);
+    const std::string minutes = std::to_string(remaining_minutes(state, now_ms).value_or(0)) + " " + texts.minutes.in(language);
+    if (const auto at = line.find("{n}"); at != std::string::npos) line.replace(at, 3, minutes);
+    return line;
   };
   switch (state.phase) {
-    case TrayPhase::idle: return w.idle;
-    case TrayPhase::working: return counted(w.working);
-    case TrayPhase::alert: return w.alert;
-    case TrayPhase::snoozed: return counted(w.snoozed);
-    case TrayPhase::exercising: return counted(w.exercising);
-    case TrayPhase::back: return w.back;
+    case TrayPhase::idle: return texts.idle.in(language);
+    case TrayPhase::working: return counted(texts.working);
+    case TrayPhase::alert: return texts.alert.in(language);
+    case TrayPhase::snoozed: return counted(texts.snoozed);
+    case TrayPhase::exercising: return counted(texts.exercising);
+    case TrayPhase::back: return texts.back.in(language);
   }
   return {};
 }
 
 std::vector<TrayMenuItem> tray_menu(TrayPhase phase, TrayLanguage language, bool window_shown) {
-  const Words& w = words(language);
-  std::vector<TrayMenuItem> menu{item(toggle_id, TrayAction::toggle_window, window_shown ? w.hide : w.show)};
+  const auto say = [language](const Text& text) { return text.in(language); };
+  std::vector<TrayMenuItem> menu{item(toggle_id, TrayAction::toggle_window, say(window_shown ? texts.hide : texts.show))};
   switch (phase) {
     case TrayPhase::idle:
-    case TrayPhase::back: menu.push_back(item(start_id, TrayAction::start_work, w.start)); break;
+    case TrayPhase::back: menu.push_back(item(start_id, TrayAction::start_work, say(texts.start))); break;
     case TrayPhase::working:
-    case TrayPhase::snoozed: menu.push_back(item(break_now_id, TrayAction::break_now, w.break_now)); break;
+    case TrayPhase::snoozed: menu.push_back(item(break_now_id, TrayAction::break_now, say(texts.break_now))); break;
     case TrayPhase::alert:
-      menu.push_back(item(go_id, TrayAction::go, w.go));
-      menu.push_back(item(snooze_id, TrayAction::snooze, w.snooze));
+      menu.push_back(item(go_id, TrayAction::go, say(texts.go)));
+      menu.push_back(item(snooze_id, TrayAction::snooze, say(texts.snooze)));
       break;
     case TrayPhase::exercising: break;
   }
   menu.push_back(TrayMenuItem{separator_id, true, TrayAction::quit, ""});
-  menu.push_back(item(quit_id, TrayAction::quit, w.quit));
+  menu.push_back(item(quit_id, TrayAction::quit, say(texts.quit)));
   return menu;
 }
 

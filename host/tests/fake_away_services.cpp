@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+#include "fake_bus.hpp"
+
 namespace {
 
 constexpr const char* session_path = "/org/freedesktop/login1/session/_31";
@@ -85,8 +87,6 @@ bool freedesktop_active = false;
 guint64 idle_ms = 0;
 guint32 next_watch = 1;
 std::vector<Watch> watches;
-int names_wanted = 0;
-int names_owned = 0;
 
 void emit(GDBusConnection* bus, const char* destination, const char* path, const char* interface, const char* name,
           GVariant* parameters) {
@@ -240,30 +240,6 @@ gboolean on_input(GIOChannel* channel, GIOCondition, gpointer loop) {
   return G_SOURCE_CONTINUE;
 }
 
-void own(GDBusConnection* bus, const char* name, GMainLoop* loop) {
-  ++names_wanted;
-  g_bus_own_name_on_connection(
-      bus, name, G_BUS_NAME_OWNER_FLAGS_DO_NOT_QUEUE,
-      [](GDBusConnection*, const gchar*, gpointer) {
-        if (++names_owned == names_wanted) {
-          std::printf("ready\n");
-          std::fflush(stdout);
-        }
-      },
-      [](GDBusConnection*, const gchar* taken, gpointer main_loop) {
-        std::fprintf(stderr, "fake-away-services: %s is taken\n", taken);
-        g_main_loop_quit(static_cast<GMainLoop*>(main_loop));
-      },
-      loop, nullptr);
-}
-
-void serve(GDBusConnection* bus, const char* path, const char* xml, const GDBusInterfaceVTable& vtable) {
-  GDBusNodeInfo* node = g_dbus_node_info_new_for_xml(xml, nullptr);
-  for (GDBusInterfaceInfo** interface = node->interfaces; *interface; ++interface) {
-    g_dbus_connection_register_object(bus, path, *interface, &vtable, nullptr, nullptr, nullptr);
-  }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -271,28 +247,25 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--no-mutter") == 0) mutter = false;
   }
-  GError* error = nullptr;
-  system_bus = g_bus_get_sync(G_BUS_TYPE_SYSTEM, nullptr, &error);
-  if (system_bus) session_bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
-  if (!system_bus || !session_bus) {
-    std::fprintf(stderr, "fake-away-services: %s\n", error->message);
-    return 1;
-  }
+  constexpr const char* program = "fake-away-services";
+  system_bus = fake_bus::connect(G_BUS_TYPE_SYSTEM, program);
+  if (system_bus) session_bus = fake_bus::connect(G_BUS_TYPE_SESSION, program);
+  if (!system_bus || !session_bus) return 1;
   static const GDBusInterfaceVTable login1 = {login1_call, login1_property, nullptr, {}};
   static const GDBusInterfaceVTable saver = {saver_call, nullptr, nullptr, {}};
   static const GDBusInterfaceVTable idle = {mutter_call, nullptr, nullptr, {}};
   // The Manager's methods and the session's property are served on their own paths.
-  serve(system_bus, "/org/freedesktop/login1", login1_xml, login1);
-  serve(system_bus, session_path, login1_xml, login1);
-  serve(session_bus, "/org/gnome/ScreenSaver", saver_xml, saver);
-  serve(session_bus, "/org/freedesktop/ScreenSaver", saver_xml, saver);
-  if (mutter) serve(session_bus, "/org/gnome/Mutter/IdleMonitor/Core", mutter_xml, idle);
+  fake_bus::serve(system_bus, "/org/freedesktop/login1", login1_xml, login1);
+  fake_bus::serve(system_bus, session_path, login1_xml, login1);
+  fake_bus::serve(session_bus, "/org/gnome/ScreenSaver", saver_xml, saver);
+  fake_bus::serve(session_bus, "/org/freedesktop/ScreenSaver", saver_xml, saver);
+  if (mutter) fake_bus::serve(session_bus, "/org/gnome/Mutter/IdleMonitor/Core", mutter_xml, idle);
 
   GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
-  own(system_bus, "org.freedesktop.login1", loop);
-  own(session_bus, "org.gnome.ScreenSaver", loop);
-  own(session_bus, "org.freedesktop.ScreenSaver", loop);
-  if (mutter) own(session_bus, "org.gnome.Mutter.IdleMonitor", loop);
+  fake_bus::own(system_bus, "org.freedesktop.login1", loop, program);
+  fake_bus::own(session_bus, "org.gnome.ScreenSaver", loop, program);
+  fake_bus::own(session_bus, "org.freedesktop.ScreenSaver", loop, program);
+  if (mutter) fake_bus::own(session_bus, "org.gnome.Mutter.IdleMonitor", loop, program);
   GIOChannel* input = g_io_channel_unix_new(STDIN_FILENO);
   g_io_add_watch(input, static_cast<GIOCondition>(G_IO_IN | G_IO_HUP), on_input, loop);
   g_main_loop_run(loop);

@@ -14,7 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "fake_bus.hpp"
+
 namespace {
+
+using fake_bus::json_text;
 
 constexpr const char* introspection = R"XML(
 <node>
@@ -41,23 +45,6 @@ bool click = false;
 FILE* log_file = nullptr;
 guint32 next_id = 1;
 std::vector<GDBusMethodInvocation*> unanswered;
-
-std::string json_text(const char* text) {
-  std::string out = "\"";
-  for (const unsigned char c : std::string(text)) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c < 0x20) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", c);
-      out += escape;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out + "\"";
-}
 
 void record(const std::string& line) {
   std::fprintf(log_file, "%s\n", line.c_str());
@@ -140,29 +127,13 @@ int main(int argc, char** argv) {
   }
   log_file = log_path ? std::fopen(log_path, "a") : stdout;
   if (!log_file) return 2;
-  GError* error = nullptr;
-  GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
-  if (!bus) {
-    std::fprintf(stderr, "fake-notification-server: %s\n", error->message);
-    return 1;
-  }
-  GDBusNodeInfo* node = g_dbus_node_info_new_for_xml(introspection, nullptr);
+  GDBusConnection* bus = fake_bus::connect(G_BUS_TYPE_SESSION, "fake-notification-server");
+  if (!bus) return 1;
   static const GDBusInterfaceVTable vtable = {on_call, get_property, nullptr, {}};
-  g_dbus_connection_register_object(bus, "/org/freedesktop/Notifications", node->interfaces[0], &vtable, nullptr,
-                                    nullptr, nullptr);
+  fake_bus::serve(bus, "/org/freedesktop/Notifications", introspection, vtable);
   GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
   g_unix_signal_add(SIGUSR1, flip_inhibited, bus);
-  g_bus_own_name_on_connection(
-      bus, "org.freedesktop.Notifications", G_BUS_NAME_OWNER_FLAGS_DO_NOT_QUEUE,
-      [](GDBusConnection*, const gchar*, gpointer) {
-        std::printf("ready\n");
-        std::fflush(stdout);
-      },
-      [](GDBusConnection*, const gchar*, gpointer main_loop) {
-        std::fprintf(stderr, "fake-notification-server: the name is taken\n");
-        g_main_loop_quit(static_cast<GMainLoop*>(main_loop));
-      },
-      loop, nullptr);
+  fake_bus::own(bus, "org.freedesktop.Notifications", loop, "fake-notification-server");
   g_main_loop_run(loop);
   return 1;
 }

@@ -15,7 +15,11 @@
 #include <cstring>
 #include <string>
 
+#include "fake_bus.hpp"
+
 namespace {
+
+using fake_bus::json_text;
 
 constexpr const char* introspection = R"XML(
 <node>
@@ -35,23 +39,6 @@ constexpr const char* introspection = R"XML(
 GDBusConnection* bus = nullptr;
 std::string item_service;  // bus name of the last item that registered
 std::string item_path = "/StatusNotifierItem";
-
-std::string json_text(const char* text) {
-  std::string out = "\"";
-  for (const unsigned char c : std::string(text ? text : "")) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c < 0x20) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", c);
-      out += escape;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out + "\"";
-}
 
 void say(const std::string& line) {
   std::printf("%s\n", line.c_str());
@@ -210,27 +197,14 @@ void on_line(GObject* source, GAsyncResult* result, gpointer main_loop) {
 }  // namespace
 
 int main() {
-  GError* error = nullptr;
-  bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
-  if (!bus) {
-    std::fprintf(stderr, "fake-status-notifier-watcher: %s\n", error->message);
-    return 1;
-  }
-  GDBusNodeInfo* node = g_dbus_node_info_new_for_xml(introspection, nullptr);
+  bus = fake_bus::connect(G_BUS_TYPE_SESSION, "fake-status-notifier-watcher");
+  if (!bus) return 1;
   static const GDBusInterfaceVTable vtable = {on_call, on_property, nullptr, {}};
-  g_dbus_connection_register_object(bus, "/StatusNotifierWatcher", node->interfaces[0], &vtable, nullptr, nullptr,
-                                    nullptr);
+  fake_bus::serve(bus, "/StatusNotifierWatcher", introspection, vtable);
   GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
   GInputStream* stdin_stream = g_unix_input_stream_new(0, FALSE);
   GDataInputStream* input = g_data_input_stream_new(stdin_stream);
-  g_bus_own_name_on_connection(
-      bus, "org.kde.StatusNotifierWatcher", G_BUS_NAME_OWNER_FLAGS_DO_NOT_QUEUE,
-      [](GDBusConnection*, const gchar*, gpointer) { say("ready"); },
-      [](GDBusConnection*, const gchar*, gpointer main_loop) {
-        std::fprintf(stderr, "fake-status-notifier-watcher: the name is taken\n");
-        g_main_loop_quit(static_cast<GMainLoop*>(main_loop));
-      },
-      loop, nullptr);
+  fake_bus::own(bus, "org.kde.StatusNotifierWatcher", loop, "fake-status-notifier-watcher");
   g_data_input_stream_read_line_async(input, G_PRIORITY_DEFAULT, nullptr, on_line, loop);
   g_main_loop_run(loop);
   return 0;

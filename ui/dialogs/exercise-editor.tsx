@@ -21,7 +21,8 @@ import type { Localizer } from '../locales/localizer';
 import { useLanguage } from '../locales/use-language';
 import { BodyFigure } from '../view/body-figure';
 import { AutoGrowTextArea } from './auto-grow-text-area';
-import { Modal, ModalHeader } from './modal';
+import { NameField, OptionalTextField } from './editor-fields';
+import { CancelAndSubmit, DialogFrame } from './dialog-frame';
 
 export interface ExerciseEditorProps {
   source: ExerciseSource;
@@ -143,137 +144,120 @@ export function ExerciseEditor(props: ExerciseEditorProps) {
   };
 
   return (
-    <Modal
+    <DialogFrame
       className="exercise-editor"
-      labelledBy={ids.title}
-      describedBy={ids.subtitle}
+      ids={ids}
+      title={t(`exerciseEditor.title_${mode}`)}
+      subtitle={t(`exerciseEditor.subtitle_${mode}`)}
+      closeLabel={t('catalog.close')}
       onClose={onClose}
       initialFocus={() => nameRef.current}
+      onSubmit={submit}
     >
-      <form class="modal-form" onSubmit={submit} noValidate>
-        <ModalHeader
-          titleId={ids.title}
-          subtitleId={ids.subtitle}
-          title={t(`exerciseEditor.title_${mode}`)}
-          subtitle={t(`exerciseEditor.subtitle_${mode}`)}
-          closeLabel={t('catalog.close')}
-          onClose={onClose}
-        />
-        <div class="modal-scroll">
-          {source.kind === 'catalog' && (
-            <p class="editor-notice" role="note">
-              {t('exerciseEditor.systemNotice')}
-            </p>
-          )}
-          <div class="editor-head">
-            <div class="editor-icon">
-              <BodyFigure spec={spec} sex={figure} crop className="editor-figure" />
-            </div>
-            <div class="field editor-name">
-              <label class="field-label" for={ids.name}>
-                {t('exerciseEditor.name')}
-              </label>
-              <input
-                ref={nameRef}
-                id={ids.name}
-                class="input"
-                type="text"
-                required
-                maxLength={TEXT_LIMITS.name}
-                placeholder={t('customSets.exerciseNamePlaceholder')}
-                value={values.texts.name}
-                onInput={(event) => setText('name')(event.currentTarget.value)}
-              />
-            </div>
+      <div class="modal-scroll">
+        {source.kind === 'catalog' && (
+          <p class="editor-notice" role="note">
+            {t('exerciseEditor.systemNotice')}
+          </p>
+        )}
+        <div class="editor-head">
+          <div class="editor-icon">
+            <BodyFigure spec={spec} sex={figure} crop className="editor-figure" />
           </div>
-          <div class="field">
-            <label class="field-label" for={ids.short}>
-              {t('exerciseEditor.short')} <span class="optional">{t('customSets.optional')}</span>
-            </label>
-            <AutoGrowTextArea
-              id={ids.short}
-              rows={2}
-              maxLength={TEXT_LIMITS.short}
-              placeholder={t('customSets.exerciseDescriptionPlaceholder')}
-              value={values.texts.short}
-              onValue={setText('short')}
-            />
-          </div>
-          <ChipGroup
-            label={t('catalog.area')}
-            values={BODY_AREAS}
-            ticked={values.areas}
-            labelOf={(id) => t(`catalog.areas.${id}`)}
-            onToggle={(id) => setValues((before) => ({ ...before, areas: toggled(before.areas, id) }))}
+          <NameField
+            className="editor-name"
+            id={ids.name}
+            label={t('exerciseEditor.name')}
+            inputRef={nameRef}
+            maxLength={TEXT_LIMITS.name}
+            placeholder={t('customSets.exerciseNamePlaceholder')}
+            value={values.texts.name}
+            onValue={setText('name')}
           />
-          <ChipGroup
-            label={t('catalog.kind')}
-            values={EXERCISE_KINDS}
-            ticked={values.kinds}
-            labelOf={(id) => t(`catalog.kinds.${id}`)}
-            onToggle={(id) => setValues((before) => ({ ...before, kinds: toggled(before.kinds, id) }))}
-          />
-          <ChipGroup
-            label={t('catalog.equipment')}
-            values={EQUIPMENT}
-            ticked={values.equipment}
-            labelOf={(id) => t(`catalog.equipments.${id}`)}
-            onToggle={(id) => setValues((before) => ({ ...before, equipment: toggled(before.equipment, id) }))}
-          />
-          <p class="editor-hint">{t('exerciseEditor.iconHint')}</p>
-          <h3 class="section-title editor-full">{t('exerciseEditor.full')}</h3>
-          {field('setup', t('catalog.setup'), 2)}
-          {field('steps', t('catalog.steps'), 3, true)}
-          {field('breathing', t('catalog.breathing'), 1)}
-          {field('mistakes', t('catalog.mistakes'), 2, true)}
         </div>
-        <footer class="modal-footer" ref={footerRef}>
-          {footer === 'normal' && (
-            <>
-              {source.kind === 'own' && (
-                <button type="button" class="btn btn-link danger footer-start" onClick={() => setFooter('deleting')}>
-                  {t('exerciseEditor.delete')}
-                </button>
-              )}
-              <button type="button" class="btn btn-ghost" onClick={onClose}>
-                {t('customSets.cancel')}
+        <OptionalTextField
+          id={ids.short}
+          label={t('exerciseEditor.short')}
+          optional={t('customSets.optional')}
+          maxLength={TEXT_LIMITS.short}
+          placeholder={t('customSets.exerciseDescriptionPlaceholder')}
+          value={values.texts.short}
+          onValue={setText('short')}
+        />
+        <ChipGroup
+          label={t('catalog.area')}
+          values={BODY_AREAS}
+          ticked={values.areas}
+          labelOf={(id) => t(`catalog.areas.${id}`)}
+          onToggle={(id) => setValues((before) => ({ ...before, areas: toggled(before.areas, id) }))}
+        />
+        <ChipGroup
+          label={t('catalog.kind')}
+          values={EXERCISE_KINDS}
+          ticked={values.kinds}
+          labelOf={(id) => t(`catalog.kinds.${id}`)}
+          onToggle={(id) => setValues((before) => ({ ...before, kinds: toggled(before.kinds, id) }))}
+        />
+        <ChipGroup
+          label={t('catalog.equipment')}
+          values={EQUIPMENT}
+          ticked={values.equipment}
+          labelOf={(id) => t(`catalog.equipments.${id}`)}
+          onToggle={(id) => setValues((before) => ({ ...before, equipment: toggled(before.equipment, id) }))}
+        />
+        <p class="editor-hint">{t('exerciseEditor.iconHint')}</p>
+        <h3 class="section-title editor-full">{t('exerciseEditor.full')}</h3>
+        {field('setup', t('catalog.setup'), 2)}
+        {field('steps', t('catalog.steps'), 3, true)}
+        {field('breathing', t('catalog.breathing'), 1)}
+        {field('mistakes', t('catalog.mistakes'), 2, true)}
+      </div>
+      <footer class="modal-footer" ref={footerRef}>
+        {footer === 'normal' && (
+          <>
+            {source.kind === 'own' && (
+              <button type="button" class="btn btn-link danger footer-start" onClick={() => setFooter('deleting')}>
+                {t('exerciseEditor.delete')}
               </button>
-              <button type="submit" class="btn btn-primary" disabled={!allowed}>
-                {t(source.kind === 'catalog' ? 'exerciseEditor.saveCopy' : 'customSets.save')}
-              </button>
-            </>
-          )}
-          {footer === 'asking' && (
-            <>
-              <span class="modal-hint" role="status">
-                {t('exerciseEditor.ask')}
-              </span>
-              <button type="button" class="btn btn-primary" onClick={changeThis}>
-                {t('exerciseEditor.changeThis')}
-              </button>
-              <button type="button" class="btn btn-soft" onClick={() => saveNew(copyName(initial, values, t))}>
-                {t('exerciseEditor.makeCopy')}
-              </button>
-              <button type="button" class="btn btn-ghost" onClick={() => setFooter('normal')}>
-                {t('customSets.cancel')}
-              </button>
-            </>
-          )}
-          {footer === 'deleting' && (
-            <>
-              <span class="modal-hint" role="status">
-                {t('exerciseEditor.deleteConfirm')}
-              </span>
-              <button type="button" class="btn btn-danger" onClick={remove}>
-                {t('customSets.deleteYes')}
-              </button>
-              <button type="button" class="btn btn-ghost" onClick={() => setFooter('normal')}>
-                {t('customSets.deleteNo')}
-              </button>
-            </>
-          )}
-        </footer>
-      </form>
-    </Modal>
+            )}
+            <CancelAndSubmit
+              cancel={t('customSets.cancel')}
+              submit={t(source.kind === 'catalog' ? 'exerciseEditor.saveCopy' : 'customSets.save')}
+              allowed={allowed}
+              onCancel={onClose}
+            />
+          </>
+        )}
+        {footer === 'asking' && (
+          <>
+            <span class="modal-hint" role="status">
+              {t('exerciseEditor.ask')}
+            </span>
+            <button type="button" class="btn btn-primary" onClick={changeThis}>
+              {t('exerciseEditor.changeThis')}
+            </button>
+            <button type="button" class="btn btn-soft" onClick={() => saveNew(copyName(initial, values, t))}>
+              {t('exerciseEditor.makeCopy')}
+            </button>
+            <button type="button" class="btn btn-ghost" onClick={() => setFooter('normal')}>
+              {t('customSets.cancel')}
+            </button>
+          </>
+        )}
+        {footer === 'deleting' && (
+          <>
+            <span class="modal-hint" role="status">
+              {t('exerciseEditor.deleteConfirm')}
+            </span>
+            <button type="button" class="btn btn-danger" onClick={remove}>
+              {t('customSets.deleteYes')}
+            </button>
+            <button type="button" class="btn btn-ghost" onClick={() => setFooter('normal')}>
+              {t('customSets.deleteNo')}
+            </button>
+          </>
+        )}
+      </footer>
+    </DialogFrame>
   );
 }

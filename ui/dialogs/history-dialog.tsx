@@ -16,7 +16,7 @@ import type { Localizer } from '../locales/localizer';
 import { useLanguage } from '../locales/use-language';
 import type { SaveOutcome } from '../system/save-text-file';
 import { BodyHeatFigure } from '../view/body-heat-figure';
-import { Modal, ModalHeader } from './modal';
+import { DialogFrame } from './dialog-frame';
 import './history-dialog.css';
 
 export interface HistoryDialogProps {
@@ -179,15 +179,14 @@ export function HistoryDialog(props: HistoryDialogProps) {
 
   const { current, longest } = figures.streaks;
   return (
-    <Modal className="history" labelledBy={ids.title} describedBy={ids.subtitle} onClose={onClose}>
-      <ModalHeader
-        titleId={ids.title}
-        subtitleId={ids.subtitle}
-        title={t('history.title')}
-        subtitle={t('history.subtitle')}
-        closeLabel={t('history.close')}
-        onClose={onClose}
-      />
+    <DialogFrame
+      className="history"
+      ids={ids}
+      title={t('history.title')}
+      subtitle={t('history.subtitle')}
+      closeLabel={t('history.close')}
+      onClose={onClose}
+    >
       <div class="modal-scroll history-scroll" tabIndex={0} aria-labelledby={ids.title} role="region">
         {figures.empty && <p class="history-empty">{t('history.empty')}</p>}
         <div class="history-top">
@@ -264,6 +263,6 @@ export function HistoryDialog(props: HistoryDialogProps) {
           {t('history.close')}
         </button>
       </footer>
-    </Modal>
+    </DialogFrame>
   );
 }

@@ -88,25 +88,3 @@ export function CloseButton({ label, onClick }: { label: string; onClick: () => 
     </button>
   );
 }
-
-/** The heading block of an editor dialog: title, subtitle (the dialog's description) and close. */
-export function ModalHeader(props: {
-  titleId: string;
-  subtitleId: string;
-  title: string;
-  subtitle: string;
-  closeLabel: string;
-  onClose: () => void;
-}) {
-  return (
-    <header class="modal-header">
-      <div>
-        <h2 id={props.titleId}>{props.title}</h2>
-        <p id={props.subtitleId} class="modal-subtitle">
-          {props.subtitle}
-        </p>
-      </div>
-      <CloseButton label={props.closeLabel} onClick={props.onClose} />
-    </header>
-  );
-}

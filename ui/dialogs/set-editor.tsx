@@ -19,10 +19,11 @@ import {
 import type { UserExerciseStore } from '../library/user-exercise-store';
 import type { Localizer } from '../locales/localizer';
 import { AutoGrowTextArea } from './auto-grow-text-area';
+import { NameField, OptionalTextField } from './editor-fields';
 import { CatalogBrowser } from './catalog-browser';
 import { useDragReorder } from './drag-reorder';
 import { ExerciseEditor } from './exercise-editor';
-import { Modal, ModalHeader } from './modal';
+import { CancelAndSubmit, DialogFrame } from './dialog-frame';
 import { PencilIcon } from '../library/set-picker';
 
 export interface SetEditorProps {
@@ -131,266 +132,9 @@ export function SetEditor(props: SetEditorProps) {
   const blocks = perBreak > 1 && entries.length > 0;
   const listClass = `draft-list${blocks ? ` in-blocks blocks-${perBreak}` : ''}`;
 
-  return (
-    <Modal
-      className="set-editor"
-      labelledBy={ids.title}
-      describedBy={ids.subtitle}
-      onClose={onClose}
-      initialFocus={() => nameRef.current}
-    >
-      <form class="modal-form" onSubmit={save} noValidate>
-        <ModalHeader
-          titleId={ids.title}
-          subtitleId={ids.subtitle}
-          title={t(`customSets.title_${mode}`)}
-          subtitle={t(`customSets.subtitle_${mode}`)}
-          closeLabel={t('customSets.close')}
-          onClose={onClose}
-        />
-        <div class="modal-scroll">
-          <div class="field">
-            <label class="field-label" for={ids.name}>
-              {t('customSets.name')}
-            </label>
-            <input
-              ref={nameRef}
-              id={ids.name}
-              class="input"
-              type="text"
-              required
-              maxLength={NAME_MAX}
-              placeholder={t('customSets.namePlaceholder')}
-              value={values.name}
-              onInput={(event) => change({ name: event.currentTarget.value })}
-            />
-          </div>
-          <div class="field">
-            <label class="field-label" for={ids.description}>
-              {t('customSets.description')} <span class="optional">{t('customSets.optional')}</span>
-            </label>
-            <AutoGrowTextArea
-              id={ids.description}
-              rows={2}
-              maxLength={DESCRIPTION_MAX}
-              placeholder={t('customSets.descriptionPlaceholder')}
-              value={values.description}
-              onValue={(description) => change({ description })}
-            />
-          </div>
-          <div class="field" role="radiogroup" aria-label={t('customSets.color')}>
-            <span class="field-label" aria-hidden="true">
-              {t('customSets.color')}
-            </span>
-            <div class="set-colors">
-              {SET_COLORS.map(({ name }) => (
-                <button
-                  key={name}
-                  type="button"
-                  role="radio"
-                  aria-checked={values.color === name}
-                  aria-label={t(`setColors.${name}`)}
-                  class={`color-swatch set-${name}${values.color === name ? ' active' : ''}`}
-                  onClick={() => change({ color: name })}
-                />
-              ))}
-            </div>
-          </div>
-          <div class="field">
-            <span class="field-label" id={`${ids.title}-per`}>
-              {t('customSets.perBreak')}
-            </span>
-            <div class="set-per-break-row">
-              <div class="segmented set-per-break" role="radiogroup" aria-labelledby={`${ids.title}-per`}>
-                {[1, 2, 3, 4].map((count) => (
-                  <button
-                    key={count}
-                    type="button"
-                    role="radio"
-                    aria-checked={perBreak === count}
-                    class={perBreak === count ? 'active' : undefined}
-                    onClick={() => change({ perBreak: count })}
-                  >
-                    {count}
-                  </button>
-                ))}
-              </div>
-            </div>
-            <span class="field-hint">{t('customSets.perBreakHelp')}</span>
-          </div>
-          <h3 class="section-title set-exercises-title">
-            {t('customSets.exercises')}
-            {entries.length > 0 && <span class="badge">{entries.length}</span>}
-          </h3>
-          {entries.length > 0 && (
-            <ol ref={listRef as never} class={listClass}>
-              {entries.map((entry, index) => {
-                const number = index + 1;
-                const startsBlock = blocks && index % perBreak === 0;
-                const blockClass = startsBlock ? ` block-start` : '';
-                const blockNumber = Math.floor(index / perBreak) + 1;
-                const blockLabel = startsBlock ? `${t('customSets.blockLabel')} ${blockNumber}` : undefined;
-                if (entry.id === values.inlineId) {
-                  return (
-                    <li key={entry.id} data-entry-id={entry.id} data-block-label={blockLabel} class={`draft-item editing${blockClass}`}>
-                      <span class="draft-num">{number}</span>
-                      <div class="draft-inline">
-                        <input
-                          ref={inlineNameRef}
-                          class="input"
-                          type="text"
-                          maxLength={NAME_MAX}
-                          aria-label={t('customSets.exerciseName', { n: number })}
-                          placeholder={t('customSets.exerciseNamePlaceholder')}
-                          value={entry.name}
-                          onInput={(event) => updateEntry(entry.id, { name: event.currentTarget.value })}
-                          onKeyDown={enterOnly(endInline)}
-                        />
-                        <AutoGrowTextArea
-                          rows={2}
-                          maxLength={DESCRIPTION_MAX}
-                          aria-label={t('customSets.exerciseDescription')}
-                          placeholder={t('customSets.exerciseDescriptionPlaceholder')}
-                          value={entry.description}
-                          onValue={(description) => updateEntry(entry.id, { description })}
-                        />
-                        <div class="draft-inline-actions">
-                          <button type="button" class="btn btn-link danger btn-small" onClick={() => removeEntry(entry.id)}>
-                            {t('customSets.removeShort')}
-                          </button>
-                          <button
-                            type="button"
-                            class="btn btn-ghost btn-small"
-                            onClick={() =>
-                              setExerciseFor({
-                                entryId: entry.id,
-                                source: { kind: 'new', prefill: { name: entry.name.trim(), short: entry.description.trim() } },
-                              })
-                            }
-                          >
-                            {t('customSets.fullDescription')}
-                          </button>
-                          <button type="button" class="btn btn-soft btn-small" disabled={nameMissing} onClick={endInline}>
-                            {t('customSets.doneEditing')}
-                          </button>
-                        </div>
-                      </div>
-                    </li>
-                  );
-                }
-                const dragged = dragging?.id === entry.id;
-                return (
-                  <li
-                    key={entry.id}
-                    data-entry-id={entry.id}
-                    data-block-label={blockLabel}
-                    class={`draft-item${blockClass}${dragged ? ' dragging' : ''}`}
-                    style={dragged ? { transform: `translateY(${dragging.shift}px)` } : undefined}
-                  >
-                    <button
-                      type="button"
-                      class="drag-handle"
-                      aria-label={t('customSets.reorder', { name: entry.name })}
-                      data-tip={t('customSets.reorderTip')}
-                      onPointerDown={onHandlePointerDown(entry.id)}
-                      onKeyDown={onHandleKeyDown(entry.id)}
-                    >
-                      <GripIcon />
-                    </button>
-                    <span class="draft-num">{number}</span>
-                    <span class="draft-text">
-                      <span class="draft-name">{entry.name}</span>
-                      {entry.description !== '' && <span class="draft-desc">{entry.description}</span>}
-                    </span>
-                    <button
-                      type="button"
-                      class="icon-btn row-btn"
-                      aria-label={t('customSets.editExercise', { name: entry.name })}
-                      data-tip={t('customSets.edit')}
-                      disabled={nameMissing}
-                      onClick={() => editEntry(entry)}
-                    >
-                      <PencilIcon />
-                    </button>
-                    <button
-                      type="button"
-                      class="icon-btn remove-btn"
-                      aria-label={t('customSets.remove', { name: entry.name })}
-                      data-tip={t('customSets.removeShort')}
-                      onClick={() => removeEntry(entry.id)}
-                    >
-                      <span aria-hidden="true">×</span>
-                    </button>
-                  </li>
-                );
-              })}
-            </ol>
-          )}
-          <div class="exercise-draft">
-            <div class="exercise-draft-head">
-              <label class="field-label" for={ids.draft}>
-                {t('customSets.exerciseName', { n: entries.length + 1 })}
-              </label>
-              <button type="button" class="btn btn-soft btn-small" onClick={() => setBrowsing(true)}>
-                {t('catalog.open')}
-              </button>
-            </div>
-            <input
-              ref={draftNameRef}
-              id={ids.draft}
-              class="input"
-              type="text"
-              maxLength={NAME_MAX}
-              placeholder={t('customSets.exerciseNamePlaceholder')}
-              value={values.draft.name}
-              onInput={(event) => change({ draft: renamedDraft(values.draft, event.currentTarget.value) })}
-              onKeyDown={enterOnly(addDraft)}
-            />
-            <label class="field-label" for={ids.draftDesc}>
-              {t('customSets.exerciseDescription')} <span class="optional">{t('customSets.optional')}</span>
-            </label>
-            <AutoGrowTextArea
-              id={ids.draftDesc}
-              rows={2}
-              maxLength={DESCRIPTION_MAX}
-              placeholder={t('customSets.exerciseDescriptionPlaceholder')}
-              value={values.draft.description}
-              onValue={(description) => change({ draft: { ...values.draft, description } })}
-            />
-            <button type="button" class="btn btn-ghost btn-small draft-add" disabled={!draftReady(values.draft)} onClick={addDraft}>
-              + {t('customSets.addExercise')}
-            </button>
-          </div>
-        </div>
-        <footer class="modal-footer">
-          {mode === 'edit' && onDelete && (asking ? (
-            <span class="modal-hint set-delete-question">
-              {t('customSets.deleteConfirm')}{' '}
-              <button type="button" class="btn btn-danger btn-small" onClick={onDelete}>
-                {t('customSets.deleteYes')}
-              </button>{' '}
-              <button type="button" class="btn btn-ghost btn-small" onClick={() => setAsking(false)}>
-                {t('customSets.deleteNo')}
-              </button>
-            </span>
-          ) : (
-            <button type="button" class="btn btn-link danger footer-start" onClick={() => setAsking(true)}>
-              {t('customSets.delete')}
-            </button>
-          ))}
-          {!asking && !allowed && <span class="modal-hint">{t('customSets.saveHint')}</span>}
-          {!asking && (
-            <>
-              <button type="button" class="btn btn-ghost" onClick={onClose}>
-                {t('customSets.cancel')}
-              </button>
-              <button type="submit" class="btn btn-primary" disabled={!allowed}>
-                {t(mode === 'edit' ? 'customSets.saveChanges' : 'customSets.save')}
-              </button>
-            </>
-          )}
-        </footer>
-      </form>
+  // Dialogs opened from this one; each is a dialog of its own, outside this one's form.
+  const nested = (
+    <>
       {browsing && (
         <CatalogBrowser
           figure={figure}
@@ -443,6 +187,250 @@ export function SetEditor(props: SetEditorProps) {
           onClose={() => setExerciseFor(null)}
         />
       )}
-    </Modal>
+    </>
+  );
+
+  return (
+    <DialogFrame
+      className="set-editor"
+      ids={ids}
+      title={t(`customSets.title_${mode}`)}
+      subtitle={t(`customSets.subtitle_${mode}`)}
+      closeLabel={t('customSets.close')}
+      onClose={onClose}
+      initialFocus={() => nameRef.current}
+      onSubmit={save}
+      nested={nested}
+    >
+      <div class="modal-scroll">
+        <NameField
+          id={ids.name}
+          label={t('customSets.name')}
+          inputRef={nameRef}
+          maxLength={NAME_MAX}
+          placeholder={t('customSets.namePlaceholder')}
+          value={values.name}
+          onValue={(name) => change({ name })}
+        />
+        <OptionalTextField
+          id={ids.description}
+          label={t('customSets.description')}
+          optional={t('customSets.optional')}
+          maxLength={DESCRIPTION_MAX}
+          placeholder={t('customSets.descriptionPlaceholder')}
+          value={values.description}
+          onValue={(description) => change({ description })}
+        />
+        <div class="field" role="radiogroup" aria-label={t('customSets.color')}>
+          <span class="field-label" aria-hidden="true">
+            {t('customSets.color')}
+          </span>
+          <div class="set-colors">
+            {SET_COLORS.map(({ name }) => (
+              <button
+                key={name}
+                type="button"
+                role="radio"
+                aria-checked={values.color === name}
+                aria-label={t(`setColors.${name}`)}
+                class={`color-swatch set-${name}${values.color === name ? ' active' : ''}`}
+                onClick={() => change({ color: name })}
+              />
+            ))}
+          </div>
+        </div>
+        <div class="field">
+          <span class="field-label" id={`${ids.title}-per`}>
+            {t('customSets.perBreak')}
+          </span>
+          <div class="set-per-break-row">
+            <div class="segmented set-per-break" role="radiogroup" aria-labelledby={`${ids.title}-per`}>
+              {[1, 2, 3, 4].map((count) => (
+                <button
+                  key={count}
+                  type="button"
+                  role="radio"
+                  aria-checked={perBreak === count}
+                  class={perBreak === count ? 'active' : undefined}
+                  onClick={() => change({ perBreak: count })}
+                >
+                  {count}
+                </button>
+              ))}
+            </div>
+          </div>
+          <span class="field-hint">{t('customSets.perBreakHelp')}</span>
+        </div>
+        <h3 class="section-title set-exercises-title">
+          {t('customSets.exercises')}
+          {entries.length > 0 && <span class="badge">{entries.length}</span>}
+        </h3>
+        {entries.length > 0 && (
+          <ol ref={listRef as never} class={listClass}>
+            {entries.map((entry, index) => {
+              const number = index + 1;
+              const startsBlock = blocks && index % perBreak === 0;
+              const blockClass = startsBlock ? ` block-start` : '';
+              const blockNumber = Math.floor(index / perBreak) + 1;
+              const blockLabel = startsBlock ? `${t('customSets.blockLabel')} ${blockNumber}` : undefined;
+              if (entry.id === values.inlineId) {
+                return (
+                  <li key={entry.id} data-entry-id={entry.id} data-block-label={blockLabel} class={`draft-item editing${blockClass}`}>
+                    <span class="draft-num">{number}</span>
+                    <div class="draft-inline">
+                      <input
+                        ref={inlineNameRef}
+                        class="input"
+                        type="text"
+                        maxLength={NAME_MAX}
+                        aria-label={t('customSets.exerciseName', { n: number })}
+                        placeholder={t('customSets.exerciseNamePlaceholder')}
+                        value={entry.name}
+                        onInput={(event) => updateEntry(entry.id, { name: event.currentTarget.value })}
+                        onKeyDown={enterOnly(endInline)}
+                      />
+                      <AutoGrowTextArea
+                        rows={2}
+                        maxLength={DESCRIPTION_MAX}
+                        aria-label={t('customSets.exerciseDescription')}
+                        placeholder={t('customSets.exerciseDescriptionPlaceholder')}
+                        value={entry.description}
+                        onValue={(description) => updateEntry(entry.id, { description })}
+                      />
+                      <div class="draft-inline-actions">
+                        <button type="button" class="btn btn-link danger btn-small" onClick={() => removeEntry(entry.id)}>
+                          {t('customSets.removeShort')}
+                        </button>
+                        <button
+                          type="button"
+                          class="btn btn-ghost btn-small"
+                          onClick={() =>
+                            setExerciseFor({
+                              entryId: entry.id,
+                              source: { kind: 'new', prefill: { name: entry.name.trim(), short: entry.description.trim() } },
+                            })
+                          }
+                        >
+                          {t('customSets.fullDescription')}
+                        </button>
+                        <button type="button" class="btn btn-soft btn-small" disabled={nameMissing} onClick={endInline}>
+                          {t('customSets.doneEditing')}
+                        </button>
+                      </div>
+                    </div>
+                  </li>
+                );
+              }
+              const dragged = dragging?.id === entry.id;
+              return (
+                <li
+                  key={entry.id}
+                  data-entry-id={entry.id}
+                  data-block-label={blockLabel}
+                  class={`draft-item${blockClass}${dragged ? ' dragging' : ''}`}
+                  style={dragged ? { transform: `translateY(${dragging.shift}px)` } : undefined}
+                >
+                  <button
+                    type="button"
+                    class="drag-handle"
+                    aria-label={t('customSets.reorder', { name: entry.name })}
+                    data-tip={t('customSets.reorderTip')}
+                    onPointerDown={onHandlePointerDown(entry.id)}
+                    onKeyDown={onHandleKeyDown(entry.id)}
+                  >
+                    <GripIcon />
+                  </button>
+                  <span class="draft-num">{number}</span>
+                  <span class="draft-text">
+                    <span class="draft-name">{entry.name}</span>
+                    {entry.description !== '' && <span class="draft-desc">{entry.description}</span>}
+                  </span>
+                  <button
+                    type="button"
+                    class="icon-btn row-btn"
+                    aria-label={t('customSets.editExercise', { name: entry.name })}
+                    data-tip={t('customSets.edit')}
+                    disabled={nameMissing}
+                    onClick={() => editEntry(entry)}
+                  >
+                    <PencilIcon />
+                  </button>
+                  <button
+                    type="button"
+                    class="icon-btn remove-btn"
+                    aria-label={t('customSets.remove', { name: entry.name })}
+                    data-tip={t('customSets.removeShort')}
+                    onClick={() => removeEntry(entry.id)}
+                  >
+                    <span aria-hidden="true">×</span>
+                  </button>
+                </li>
+              );
+            })}
+          </ol>
+        )}
+        <div class="exercise-draft">
+          <div class="exercise-draft-head">
+            <label class="field-label" for={ids.draft}>
+              {t('customSets.exerciseName', { n: entries.length + 1 })}
+            </label>
+            <button type="button" class="btn btn-soft btn-small" onClick={() => setBrowsing(true)}>
+              {t('catalog.open')}
+            </button>
+          </div>
+          <input
+            ref={draftNameRef}
+            id={ids.draft}
+            class="input"
+            type="text"
+            maxLength={NAME_MAX}
+            placeholder={t('customSets.exerciseNamePlaceholder')}
+            value={values.draft.name}
+            onInput={(event) => change({ draft: renamedDraft(values.draft, event.currentTarget.value) })}
+            onKeyDown={enterOnly(addDraft)}
+          />
+          <label class="field-label" for={ids.draftDesc}>
+            {t('customSets.exerciseDescription')} <span class="optional">{t('customSets.optional')}</span>
+          </label>
+          <AutoGrowTextArea
+            id={ids.draftDesc}
+            rows={2}
+            maxLength={DESCRIPTION_MAX}
+            placeholder={t('customSets.exerciseDescriptionPlaceholder')}
+            value={values.draft.description}
+            onValue={(description) => change({ draft: { ...values.draft, description } })}
+          />
+          <button type="button" class="btn btn-ghost btn-small draft-add" disabled={!draftReady(values.draft)} onClick={addDraft}>
+            + {t('customSets.addExercise')}
+          </button>
+        </div>
+      </div>
+      <footer class="modal-footer">
+        {mode === 'edit' && onDelete && (asking ? (
+          <span class="modal-hint set-delete-question">
+            {t('customSets.deleteConfirm')}{' '}
+            <button type="button" class="btn btn-danger btn-small" onClick={onDelete}>
+              {t('customSets.deleteYes')}
+            </button>{' '}
+            <button type="button" class="btn btn-ghost btn-small" onClick={() => setAsking(false)}>
+              {t('customSets.deleteNo')}
+            </button>
+          </span>
+        ) : (
+          <button type="button" class="btn btn-link danger footer-start" onClick={() => setAsking(true)}>
+            {t('customSets.delete')}
+          </button>
+        ))}
+        {!asking && !allowed && <span class="modal-hint">{t('customSets.saveHint')}</span>}
+        {!asking && (
+          <CancelAndSubmit
+            cancel={t('customSets.cancel')}
+            submit={t(mode === 'edit' ? 'customSets.saveChanges' : 'customSets.save')}
+            allowed={allowed}
+            onCancel={onClose}
+          />
+        )}
+      </footer>
+    </DialogFrame>
   );
 }

@@ -1,5 +1,6 @@
 import { awayThresholdMs } from '../cycle/away-rule';
 import type { Localizer } from '../locales/localizer';
+import { SwitchSetting } from './switch-setting';
 
 /**
  * "Count time away as a break", with the threshold spelled out: the user should know that a
@@ -19,21 +20,12 @@ export function AwaySetting({
   const t = localizer.translate;
   const minutes = awayThresholdMs(exerciseMinutes) / 60000;
   return (
-    <div class="setting-away setting-with-note">
-      <label class="setting setting-toggle">
-        <span>{t('settings.awayAsBreak')}</span>
-        <input
-          type="checkbox"
-          role="switch"
-          class="switch"
-          checked={on}
-          aria-describedby="setting-awayAsBreak-hint"
-          onChange={(event) => onChange((event.currentTarget as HTMLInputElement).checked)}
-        />
-      </label>
-      <p id="setting-awayAsBreak-hint" class="setting-note">
-        {t('settings.awayAsBreakHint', { count: minutes })}
-      </p>
-    </div>
+    <SwitchSetting
+      className="setting-away"
+      label={t('settings.awayAsBreak')}
+      checked={on}
+      onChange={onChange}
+      note={{ id: 'setting-awayAsBreak-hint', text: t('settings.awayAsBreakHint', { count: minutes }) }}
+    />
   );
 }

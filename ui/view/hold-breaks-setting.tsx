@@ -1,4 +1,5 @@
 import type { Localizer } from '../locales/localizer';
+import { SwitchSetting } from './switch-setting';
 
 /** The switch for holding breaks while the user is busy; only the desktop host can tell that. */
 export function HoldBreaksSetting({
@@ -12,21 +13,11 @@ export function HoldBreaksSetting({
 }) {
   const t = localizer.translate;
   return (
-    <div class="setting-with-note">
-      <label class="setting setting-toggle">
-        <span>{t('settings.holdBreaks')}</span>
-        <input
-          type="checkbox"
-          role="switch"
-          class="switch"
-          checked={on}
-          aria-describedby="setting-holdBreaks-hint"
-          onChange={(event) => onChange((event.currentTarget as HTMLInputElement).checked)}
-        />
-      </label>
-      <p id="setting-holdBreaks-hint" class="setting-note">
-        {t('settings.holdBreaksHint')}
-      </p>
-    </div>
+    <SwitchSetting
+      label={t('settings.holdBreaks')}
+      checked={on}
+      onChange={onChange}
+      note={{ id: 'setting-holdBreaks-hint', text: t('settings.holdBreaksHint') }}
+    />
   );
 }

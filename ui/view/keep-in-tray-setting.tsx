@@ -1,4 +1,5 @@
 import type { Localizer } from '../locales/localizer';
+import { SwitchSetting } from './switch-setting';
 
 export interface KeepInTray {
   /** Whether a tray holds the icon; null until the host has said. */
@@ -13,26 +14,13 @@ export interface KeepInTray {
  */
 export function KeepInTraySetting({ on, tray, localizer }: { on: boolean; tray: KeepInTray; localizer: Localizer }) {
   const t = localizer.translate;
-  const missing = tray.available === false;
   return (
-    <div class="setting-with-note">
-      <label class="setting setting-toggle">
-        <span>{t('settings.keepInTray')}</span>
-        <input
-          type="checkbox"
-          role="switch"
-          class="switch"
-          checked={on && tray.available === true}
-          disabled={tray.available !== true}
-          aria-describedby={missing ? 'setting-keepInTray-missing' : undefined}
-          onChange={(event) => tray.onChange((event.currentTarget as HTMLInputElement).checked)}
-        />
-      </label>
-      {missing && (
-        <p id="setting-keepInTray-missing" class="setting-note">
-          {t('settings.keepInTrayMissing')}
-        </p>
-      )}
-    </div>
+    <SwitchSetting
+      label={t('settings.keepInTray')}
+      checked={on && tray.available === true}
+      disabled={tray.available !== true}
+      onChange={tray.onChange}
+      note={tray.available === false ? { id: 'setting-keepInTray-missing', text: t('settings.keepInTrayMissing') } : undefined}
+    />
   );
 }

@@ -1,5 +1,6 @@
 import { useEffect, useState } from 'preact/hooks';
 import type { Localizer } from '../locales/localizer';
+import { SwitchSetting } from './switch-setting';
 import type { StartAtLogin } from '../system/start-at-login';
 
 /**
@@ -37,24 +38,12 @@ export function StartAtLoginSetting({ control, localizer }: { control: StartAtLo
   };
 
   return (
-    <>
-      <label class="setting setting-toggle">
-        <span>{t('settings.startAtLogin')}</span>
-        <input
-          type="checkbox"
-          role="switch"
-          class="switch"
-          checked={enabled === true}
-          disabled={enabled === null}
-          aria-describedby={failed ? 'setting-startAtLogin-failed' : undefined}
-          onChange={(event) => change((event.currentTarget as HTMLInputElement).checked)}
-        />
-      </label>
-      {failed && (
-        <p id="setting-startAtLogin-failed" class="setting-note setting-error" role="alert">
-          {t('settings.startAtLoginFailed')}
-        </p>
-      )}
-    </>
+    <SwitchSetting
+      label={t('settings.startAtLogin')}
+      checked={enabled === true}
+      disabled={enabled === null}
+      onChange={change}
+      note={failed ? { id: 'setting-startAtLogin-failed', text: t('settings.startAtLoginFailed'), error: true } : undefined}
+    />
   );
 }
