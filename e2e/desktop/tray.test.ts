@@ -82,11 +82,8 @@ it('registers its icon, shows the phase in the tooltip, runs the cycle from the 
   expect(props.iconSizes).toEqual([22, 32, 48, 64]);
   expect(await tray.menu()).toEqual(['Hide window', 'Start work', '-', 'Quit']);
 
-  // The host draws the idle menu before the page listens for it, and a choice nobody hears is
-  // gone; the page listens before it first tells the host its state, whose answer offers the
-  // "keep running in the tray" switch.
-  await eventually(async () => (await traySwitch(session))[1] === false, 'the page listens to the tray');
-  await session.execute(`document.querySelector('.timer-settings .icon-btn').click()`);
+  // The idle tooltip came from the page, which listens for the menu before it first reports: from
+  // then on a choice is heard. (Until then the menu offers nothing of the cycle.)
   await tray.click('Start work');
   const working = (await eventually(async () => {
     const now = await tray!.props();

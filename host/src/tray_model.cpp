@@ -132,6 +132,7 @@ std::string tray_tooltip(const TrayState& state, std::int64_t now_ms) {
     return line;
   };
   switch (state.phase) {
+    case TrayPhase::starting: return "Limberly";
     case TrayPhase::idle: return texts.idle.in(language);
     case TrayPhase::working: return counted(texts.working);
     case TrayPhase::alert: return texts.alert.in(language);
@@ -154,6 +155,7 @@ std::vector<TrayMenuItem> tray_menu(TrayPhase phase, TrayLanguage language, bool
       menu.push_back(item(go_id, TrayAction::go, say(texts.go)));
       menu.push_back(item(snooze_id, TrayAction::snooze, say(texts.snooze)));
       break;
+    case TrayPhase::starting:
     case TrayPhase::exercising: break;
   }
   menu.push_back(TrayMenuItem{separator_id, true, TrayAction::quit, ""});

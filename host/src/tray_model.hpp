@@ -17,11 +17,13 @@
 
 namespace limberly {
 
-enum class TrayPhase { idle, working, alert, snoozed, exercising, back };
+// `starting` until the page first reports its phase: a menu that offered the cycle's items before
+// the page listens would send a choice nobody hears.
+enum class TrayPhase { starting, idle, working, alert, snoozed, exercising, back };
 enum class TrayLanguage { en, ru };
 
 struct TrayState {
-  TrayPhase phase = TrayPhase::idle;
+  TrayPhase phase = TrayPhase::starting;
   // Wall-clock end of a timed phase, in ms since the epoch; nothing for idle, alert and back.
   std::optional<std::int64_t> ends_at_ms;
   TrayLanguage language = TrayLanguage::en;

@@ -113,6 +113,11 @@ TEST(TrayModel, MenuOffersWhatThePhaseAllowsAndIgnoresItemsOfAnEarlierPhase) {
   EXPECT_EQ(actions(TrayPhase::snoozed), (V{"Hide window", "Take a break now", "-", "Quit"}));
   EXPECT_EQ(actions(TrayPhase::alert), (V{"Hide window", "Go", "Snooze 5 minutes", "-", "Quit"}));
   EXPECT_EQ(actions(TrayPhase::exercising), (V{"Hide window", "-", "Quit"}));
+  // Before the page has told its phase, nothing of the cycle: the page would not hear the choice.
+  EXPECT_EQ(actions(TrayPhase::starting), (V{"Hide window", "-", "Quit"}));
+  const auto start = limberly::tray_menu(TrayPhase::idle, TrayLanguage::en, true)[1];
+  EXPECT_EQ(limberly::tray_action_for(start.id, TrayPhase::starting), std::nullopt);
+  EXPECT_EQ(limberly::tray_tooltip(TrayState{}, 0), "Limberly");
   EXPECT_EQ(limberly::tray_menu(TrayPhase::idle, TrayLanguage::ru, false).front().label, "Показать окно");
 
   // Ids stay with their action across phases, so a stale click names what was chosen...
