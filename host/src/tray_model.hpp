@@ -19,7 +19,7 @@ namespace limberly {
 
 // `starting` until the page first reports its phase: a menu that offered the cycle's items before
 // the page listens would send a choice nobody hears.
-enum class TrayPhase { starting, idle, working, alert, snoozed, exercising, back };
+enum class TrayPhase { idle, working, alert, snoozed, exercising, back, starting };
 enum class TrayLanguage { en, ru };
 
 struct TrayState {
