@@ -7,7 +7,7 @@ import type { Page } from 'playwright-core';
 import { beforeAll, describe, expect, it } from 'vitest';
 import { audit } from '../support/axe-audit';
 import { artifactsDir } from '../support/ports';
-import { builtUiInChromium } from '../support/built-ui';
+import { builtUiInChromium, type OpenedPage } from '../support/built-ui';
 
 const MINUTE = 60000;
 // Monday 15 June 2026, 10:00 in Berlin.
@@ -46,47 +46,25 @@ function recorders() {
   };
 }
 
-interface Opened {
-  page: Page;
-  errors: string[];
-  close(): Promise<void>;
-}
-
-async function open(
+/** The main screen with its notifications and sounds recorded, the clock standing still at `time`. */
+function open(
   options: {
     seed?: Record<string, unknown>;
     time?: number;
     viewport?: { width: number; height: number };
     colorScheme?: 'light' | 'dark';
   } = {},
-): Promise<Opened> {
-  const context = await ui.browser.newContext({
-    viewport: options.viewport ?? { width: 1200, height: 800 },
-    colorScheme: options.colorScheme ?? 'light',
+): Promise<OpenedPage> {
+  return ui.open({
+    seed: options.seed,
+    // Time stands still between the test's own moves, so readouts and stored moments are exact.
+    pausedAt: options.time ?? MORNING,
+    width: options.viewport?.width,
+    height: options.viewport?.height,
+    colorScheme: options.colorScheme,
     timezoneId: 'Europe/Berlin',
-    locale: 'en-US',
-    reducedMotion: 'reduce',
+    beforeLoad: (page) => page.addInitScript(recorders),
   });
-  const page = await context.newPage();
-  const errors: string[] = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
-  await page.addInitScript(recorders);
-  // Time stands still between the test's own moves, so readouts and stored moments are exact.
-  const time = options.time ?? MORNING;
-  await page.clock.install({ time: time - 1000 });
-  await page.clock.pauseAt(time);
-  if (options.seed) {
-    // Seeded once, before the program first reads the store.
-    await page.addInitScript((seed) => {
-      if (sessionStorage.getItem('seeded')) return;
-      sessionStorage.setItem('seeded', '1');
-      for (const [key, value] of Object.entries(seed)) localStorage.setItem(key, JSON.stringify(value));
-    }, options.seed);
-  }
-  await page.goto(ui.url);
-  await page.locator('.stage .ring').waitFor();
-  return { page, errors, close: () => context.close() };
 }
 
 const notes = (page: Page) =>
