@@ -7,7 +7,7 @@ import { startLocalizer } from './locales/localizer-setup';
 import { buildInfo } from './system/build-info';
 import { hostKind } from './system/host-kind';
 import { notificationCenter } from './system/notification-center';
-// Importing the signals registers the audio unlock on every press.
+// Importing the signals registers, in a browser, the audio unlock on every press.
 import { soundSignals } from './system/sound-signals';
 import { MainScreen, type ScreenServices } from './screen/main-screen';
 import { followCardShadow } from './system/card-shadow';

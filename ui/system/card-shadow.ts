@@ -15,6 +15,12 @@ export interface ShadowLayer {
   color: string;
 }
 
+/** "12px", "-2.5px", or a bare zero; NaN for anything else. */
+function pxLength(text: string): number {
+  if (/^-?\d+(\.\d+)?px$/.test(text)) return parseFloat(text);
+  return /^-?0(\.0+)?$/.test(text) ? 0 : NaN;
+}
+
 /**
  * The layers of a shadow token as written ("0 10px 30px #1f2a2412, 0 2px 6px #1f2a240a"): offsets
  * and blur in px, no spread, no inset. Nothing for anything else, so the card keeps its CSS shadow.
@@ -26,7 +32,7 @@ export function parseShadow(value: string): ShadowLayer[] | undefined {
   for (const layer of layers) {
     const parts = layer.split(/\s+(?![^(]*\))/);
     if (parts.length !== 4) return undefined;
-    const lengths = parts.slice(0, 3).map((part) => (/^-?\d+(\.\d+)?(px)?$/.test(part) && (part.endsWith('px') || Number(part) === 0) ? parseFloat(part) : NaN));
+    const lengths = parts.slice(0, 3).map(pxLength);
     if (lengths.some((length) => !Number.isFinite(length)) || lengths[2]! < 0) return undefined;
     parsed.push({ x: lengths[0]!, y: lengths[1]!, blur: lengths[2]!, color: parts[3]! });
   }

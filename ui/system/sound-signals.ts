@@ -200,4 +200,5 @@ export const soundSignals: SoundSignals = createSoundSignals({ createContext: pa
 export const { unlockAudio, playSignal, stopSignal } = soundSignals;
 
 // Browsers allow sound only after a press; the first press anywhere unlocks it for later breaks.
-if (typeof window !== 'undefined') soundSignals.listenForUnlock(window);
+// The desktop host needs no unlock, so there no press is watched.
+if (typeof window !== 'undefined' && !isNativeHost) soundSignals.listenForUnlock(window);
