@@ -5,7 +5,8 @@
 // Nothing is attached to the measured programs: a phase is seeded by writing the page's local
 // storage into a fresh data folder before the start, the first frame is seen from outside
 // through the X server's damage reports, CPU is perf's task-clock over every process of the
-// program (inherited by WebKit's children), and memory is the resident pages of the whole tree
+// program (inherited by WebKit's children), with the web process's main thread (the page's own
+// work) read from schedstat beside it, and memory is the resident pages of the whole tree
 // counted once each (pagemap), with the sum of PSS beside it.
 //
 // BENCH_RUNS (3), BENCH_SECONDS (20: the CPU window), BENCH_ONLY (text a scenario's name holds;
@@ -122,6 +123,26 @@ const PRESENT = 1n << 63n;
 const PFN_MASK = (1n << 55n) - 1n;
 
 /** Resident pages of every process of the tree, each physical page counted once (MiB), and the sum of PSS (MiB). */
+// CPU time of the web process's main thread, where the page's script, style, layout and painting
+// run, in ms (schedstat counts nanoseconds on the CPU). WebKit's other threads (IPC, the display's
+// refresh) cost about as much for any page and vary several-fold between starts of one program;
+// this figure is the part a page's own work decides.
+function pageThreadMs(root) {
+  const page = processTree(root).find((pid) => {
+    try {
+      return readFileSync(`/proc/${pid}/comm`, 'utf8').startsWith('WebKitWebProces');
+    } catch {
+      return false;
+    }
+  });
+  if (page === undefined) return NaN;
+  try {
+    return Number(readFileSync(`/proc/${page}/task/${page}/schedstat`, 'utf8').split(' ')[0]) / 1e6;
+  } catch {
+    return NaN;
+  }
+}
+
 function treeMemory(root) {
   const frames = new Set();
   let pssKiB = 0;
@@ -245,9 +266,13 @@ async function measure(scenario) {
     if (scenario.hidden) for (const id of windowsOf(program)) execFileSync('xdotool', ['windowunmap', id]);
     if (!scenario.startOnly) await since(startSeconds);
     let memory = { uniqueMiB: NaN, pssMiB: NaN };
+    let pageMsPerMinute = NaN;
     if (!scenario.startOnly) {
       await since(startSeconds + settleSeconds);
+      const pageBefore = pageThreadMs(program);
       memory = treeMemory(program);
+      await since(startSeconds + settleSeconds + windowSeconds);
+      pageMsPerMinute = ((pageThreadMs(program) - pageBefore) * 60) / windowSeconds;
       await since(startSeconds + settleSeconds + windowSeconds + 0.5);
     }
     process.kill(program, 'SIGTERM');
@@ -278,6 +303,7 @@ async function measure(scenario) {
       blank: frame ? frame[2] : '?',
       startCpuMs: scenario.startOnly ? NaN : sumBetween(0, startSeconds),
       msPerMinute: scenario.startOnly ? NaN : (sumBetween(windowStart, windowStart + windowSeconds) * 60) / windowSeconds,
+      pageMsPerMinute,
       ...memory,
     };
   } finally {
@@ -320,7 +346,7 @@ for (let run = 0; run < runs; run++) {
       `  run ${run + 1} ${scenario.name.padEnd(43)} first frame ${String(figures.firstFrameMs).padStart(5)} ms` +
         ` (blank ${figures.blank})  start CPU ${figures.startCpuMs.toFixed(0).padStart(5)} ms` +
         `  memory ${figures.uniqueMiB.toFixed(0)} MiB (PSS ${figures.pssMiB.toFixed(0)})` +
-        `  CPU ${figures.msPerMinute.toFixed(0)} ms/min`,
+        `  CPU ${figures.msPerMinute.toFixed(0)} ms/min (page ${figures.pageMsPerMinute.toFixed(0)})`,
     );
   }
 }
@@ -352,6 +378,9 @@ for (const { name, startOnly } of scenarios) {
   console.log(
     `  CPU              ${spread(column(name, 'msPerMinute')).padEnd(22)} ms/min  ${ratio(cpu, floorOf(cpuFloor, 'msPerMinute'))} of ${cpuFloor === bareName ? 'the bare window' : 'one text node a second'}` +
       `, ${ratio(cpu, nativePeerMsPerMinute)} of the native reminder`,
+  );
+  console.log(
+    `  page's thread    ${spread(column(name, 'pageMsPerMinute')).padEnd(22)} ms/min  ${ratio(floorOf(name, 'pageMsPerMinute'), floorOf(cpuFloor, 'pageMsPerMinute'))} of ${cpuFloor === bareName ? 'the bare window' : 'one text node a second'}`,
   );
 }
 console.log(`\nload average at the end: ${load()}; wall time ${((Date.now() - began) / 1000).toFixed(0)} s`);
