@@ -122,7 +122,6 @@ const PAGE = 4096;
 const PRESENT = 1n << 63n;
 const PFN_MASK = (1n << 55n) - 1n;
 
-/** Resident pages of every process of the tree, each physical page counted once (MiB), and the sum of PSS (MiB). */
 // CPU time of the web process's main thread, where the page's script, style, layout and painting
 // run, in ms (schedstat counts nanoseconds on the CPU). WebKit's other threads (IPC, the display's
 // refresh) cost about as much for any page and vary several-fold between starts of one program;
@@ -143,6 +142,7 @@ function pageThreadMs(root) {
   }
 }
 
+/** Resident pages of every process of the tree, each physical page counted once (MiB), and the sum of PSS (MiB). */
 function treeMemory(root) {
   const frames = new Set();
   let pssKiB = 0;
