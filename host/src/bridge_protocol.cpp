@@ -66,8 +66,9 @@ std::string mark_lone_surrogates(std::string_view text) {
 
 }  // namespace
 
-std::variant<Call, EnvelopeError> parse_envelope(std::string_view text, std::string_view expected_token) {
-  if (text.size() > max_envelope_bytes) {
+std::variant<Call, EnvelopeError> parse_envelope(std::string_view text, std::string_view expected_token,
+                                                 EnvelopeLimit limit_for) {
+  if (text.size() > largest_envelope_bytes) {
     return EnvelopeError{"message too large (" + std::to_string(text.size()) + " bytes)", std::nullopt};
   }
   nlohmann::json envelope = nlohmann::json::parse(mark_lone_surrogates(text), nullptr, /*allow_exceptions=*/false);
@@ -91,6 +92,12 @@ std::variant<Call, EnvelopeError> parse_envelope(std::string_view text, std::str
   Call call;
   call.id = *id;
   call.cmd = cmd->get<std::string>();
+  const std::size_t limit = limit_for ? limit_for(call.cmd) : default_envelope_bytes;
+  if (text.size() > limit) {
+    return EnvelopeError{"message too large for " + call.cmd + " (" + std::to_string(text.size()) +
+                             " bytes, at most " + std::to_string(limit) + ")",
+                         id};
+  }
   if (const auto args = envelope.find("args"); args != envelope.end() && !args->is_null()) {
     if (!args->is_object()) return EnvelopeError{"malformed message: 'args' must be an object", id};
     call.args = std::move(*args);

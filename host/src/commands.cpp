@@ -182,10 +182,6 @@ void save_text_file(const json& args, HostServices& services, Reply reply) {
   }
   auto text = text_argument(args, "text", command);
   if (text.index() == 1) return reply(Answer::failure(std::get<1>(text)));
-  if (std::get<0>(text).size() > max_saved_text_bytes) {
-    return reply(Answer::failure(std::string(command) + ": argument 'text' is longer than " +
-                                 std::to_string(max_saved_text_bytes) + " bytes"));
-  }
   services.save_text_file(std::get<0>(name), std::get<0>(text), std::move(reply));
 }
 
@@ -206,9 +202,12 @@ constexpr std::array<CommandSpec, 18> commands{{
     {"set_tray_state", CommandThread::main, set_tray_state},
     {"set_keep_running", CommandThread::main, set_keep_running},
     {"away_state", CommandThread::main, away_state},
-    {"save_text_file", CommandThread::main, save_text_file},
+    // Far more than ten years of the exercise log as CSV (about 6 MB), escaped for the envelope.
+    {"save_text_file", CommandThread::main, save_text_file, 64u * 1024u * 1024u},
     {"set_window_background", CommandThread::main, set_window_background},
 }};
+static_assert(std::ranges::all_of(commands, [](const CommandSpec& spec) { return spec.max_bytes <= largest_envelope_bytes; }),
+              "a command may not take more than any envelope may hold");
 
 constexpr std::array<std::string_view, 2> settings_pages{"ms-settings:", "x-apple.systempreferences:"};
 
@@ -276,6 +275,10 @@ std::optional<std::string> unsafe_text(const json& value, const std::string& pat
 }  // namespace
 
 std::span<const CommandSpec> program_commands() { return commands; }
+std::size_t program_envelope_limit(std::string_view cmd) {
+  const auto spec = std::ranges::find(commands, cmd, &CommandSpec::name);
+  return spec == commands.end() ? default_envelope_bytes : spec->max_bytes;
+}
 std::span<const PermissionRule> main_window_permissions() { return permissions; }
 
 void dispatch(const Call& call, HostServices& services, const Reply& reply, std::span<const CommandSpec> table,

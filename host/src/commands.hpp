@@ -89,16 +89,17 @@ class HostServices {
 
 enum class CommandThread { main, worker };
 
-// Limits of `save_text_file`: a file name most file systems take, and far more text than ten
-// years of the exercise log as CSV (about 6 MB).
+// A file name most file systems take, for `save_text_file`.
 inline constexpr std::size_t max_suggested_name_bytes = 255;
-inline constexpr std::size_t max_saved_text_bytes = 64u * 1024u * 1024u;
 
 struct CommandSpec {
   std::string_view name;
   CommandThread thread;
   // Runs the command; must call `reply` exactly once, except for a restart that succeeds.
   void (*run)(const nlohmann::json& args, HostServices& services, Reply reply);
+  // The largest envelope this command takes, arguments and all: the one place its size is
+  // decided (at most largest_envelope_bytes).
+  std::size_t max_bytes = default_envelope_bytes;
 };
 
 // A permission entry: the command's name and, for commands that take an address, the prefixes
@@ -109,6 +110,9 @@ struct PermissionRule {
 };
 
 std::span<const CommandSpec> program_commands();
+// The envelope limit of the program's command `cmd` (the default for a name it does not know),
+// for parse_envelope.
+std::size_t program_envelope_limit(std::string_view cmd);
 std::span<const PermissionRule> main_window_permissions();
 
 // Looks the call up, checks the window's permission, and runs it. `reply` is called exactly

@@ -1,3 +1,5 @@
+#include <signal.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -7,6 +9,8 @@
 #include "updater/install_tree.hpp"
 
 int main(int argc, char** argv) {
+  // A file-size limit must fail the write that meets it (the save reports it), not end the program.
+  signal(SIGXFSZ, SIG_IGN);
   limberly::ShellOptions options;
   if (const char* instance = std::getenv("LIMBERLY_INSTANCE")) options.instance = instance;
   for (int i = 1; i < argc; ++i) {

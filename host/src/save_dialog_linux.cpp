@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "atomic_file.hpp"
 #include "gobject_ptr.hpp"
 
 namespace limberly {
@@ -12,11 +13,16 @@ struct SaveDialog::Pending {
   SaveDialog* owner;
   std::string text;
   Reply reply;
+  std::string path;
+  std::optional<std::string> error;  // set by the worker thread
 };
 
 namespace {
 
 constexpr const char* command = "save_text_file";
+// The words a failed write is reported with: the page recognises them and tells the user, in
+// their language, that the chosen file is as it was.
+constexpr const char* not_changed = "the file was not changed";
 
 // GTK's own words for the buttons, in the desktop's language.
 const char* gtk_text(const char* text) { return g_dgettext("gtk30", text); }
@@ -45,7 +51,7 @@ void SaveDialog::run(const std::string& suggested_name, const std::string& text,
   gtk_file_chooser_set_current_folder(chooser, documents ? documents : g_get_home_dir());
   gtk_file_chooser_set_current_name(chooser, suggested_name.c_str());
 
-  auto* pending = new Pending{this, text, std::move(reply)};
+  auto* pending = new Pending{this, text, std::move(reply), {}, std::nullopt};
   g_signal_connect(dialog, "response", G_CALLBACK(on_response), pending);
   // Closed with the window before the user answered: the call is still answered.
   g_signal_connect(dialog, "destroy", G_CALLBACK(on_destroyed), pending);
@@ -65,12 +71,25 @@ void SaveDialog::on_response(GtkDialog* dialog, int response, gpointer data) {
     delete pending;
     return reply(Answer::value("cancelled"));
   }
-  GBytes* bytes = g_bytes_new(pending->text.data(), pending->text.size());
-  // The text is in the bytes now; the pending call keeps only its answer.
-  std::string().swap(pending->text);
-  g_file_replace_contents_bytes_async(file.get(), bytes, nullptr, FALSE, G_FILE_CREATE_NONE, nullptr, on_written,
-                                      pending);
-  g_bytes_unref(bytes);
+  gchar* path = g_file_get_path(file.get());
+  if (!path) {
+    Reply reply = std::move(pending->reply);
+    delete pending;
+    return reply(Answer::failure(std::string(command) + ": " + not_changed + ": not a file on this computer"));
+  }
+  pending->path = path;
+  g_free(path);
+  // The task owns nothing; on_written takes the pending call back once the thread is done.
+  GTask* task = g_task_new(nullptr, nullptr, on_written, pending);
+  g_task_set_task_data(task, pending, nullptr);
+  g_task_run_in_thread(task, write_in_thread);
+  g_object_unref(task);
+}
+
+void SaveDialog::write_in_thread(GTask* task, gpointer, gpointer data, GCancellable*) {
+  auto* pending = static_cast<Pending*>(data);
+  pending->error = replace_file_contents(pending->path, pending->text);
+  g_task_return_boolean(task, TRUE);
 }
 
 void SaveDialog::on_destroyed(GtkWidget*, gpointer data) {
@@ -81,15 +100,10 @@ void SaveDialog::on_destroyed(GtkWidget*, gpointer data) {
   reply(Answer::value("cancelled"));
 }
 
-void SaveDialog::on_written(GObject* source, GAsyncResult* result, gpointer data) {
+void SaveDialog::on_written(GObject*, GAsyncResult*, gpointer data) {
   std::unique_ptr<Pending> pending(static_cast<Pending*>(data));
-  GError* error = nullptr;
-  if (g_file_replace_contents_finish(G_FILE(source), result, nullptr, &error)) {
-    return pending->reply(Answer::value("saved"));
-  }
-  std::string message = std::string(command) + ": " + (error ? error->message : "the file could not be written");
-  g_clear_error(&error);
-  pending->reply(Answer::failure(std::move(message)));
+  if (!pending->error) return pending->reply(Answer::value("saved"));
+  pending->reply(Answer::failure(std::string(command) + ": " + not_changed + ": " + *pending->error));
 }
 
 namespace {
@@ -125,6 +139,11 @@ gboolean give_test_answer(gpointer data) {
 void SaveDialog::answer_when_shown(GtkWidget* dialog, gpointer data) {
   auto* answer = new TestAnswer{GObjectPtr<GtkWidget>(GTK_WIDGET(g_object_ref(dialog))),
                                 *static_cast<SaveDialog*>(data)->test_answer_};
+  // The user of a test means the file they named: "Replace" in the question about an existing one.
+  g_signal_connect(dialog, "confirm-overwrite", G_CALLBACK(+[](GtkFileChooser*, gpointer) {
+                     return GTK_FILE_CHOOSER_CONFIRMATION_ACCEPT_FILENAME;
+                   }),
+                   nullptr);
   // After the chooser has finished showing itself, as a user's answer would come.
   g_idle_add_full(G_PRIORITY_LOW, give_test_answer, answer, nullptr);
 }

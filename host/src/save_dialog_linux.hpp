@@ -1,8 +1,8 @@
 #pragma once
 // The desktop's save dialog for text the page hands over: GTK's file chooser, modal to the
 // program's window and answered through its signals, so the main loop never waits on the user;
-// GIO then writes the file asynchronously (to a temporary file that replaces the chosen one, so a
-// failed write leaves what was there). The page gives a suggested name and the text, never a path.
+// the file is then written on a worker thread by replace_file_contents (atomic_file.hpp), so a
+// failed write leaves what was there. The page gives a suggested name and the text, never a path.
 
 #include <gtk/gtk.h>
 
@@ -32,6 +32,7 @@ class SaveDialog {
   static void on_response(GtkDialog* dialog, int response, gpointer data);
   static void on_destroyed(GtkWidget* dialog, gpointer data);
   static void on_written(GObject* source, GAsyncResult* result, gpointer data);
+  static void write_in_thread(GTask* task, gpointer source, gpointer data, GCancellable* cancellable);
   static void answer_when_shown(GtkWidget* dialog, gpointer data);
 
   GtkWindow* window_ = nullptr;

@@ -44,7 +44,11 @@ TEST(BridgeProtocol, BadEnvelopesAreRefusedWithAReason) {
       {R"({"id":"1","cmd":"x",)" + good_token + "}", "malformed message: 'id' must be a finite number", false},
       {R"({"id":1,"cmd":5,)" + good_token + "}", "malformed message: 'cmd' must be text", true},
       {R"({"id":1,"cmd":"x","args":[1],)" + good_token + "}", "malformed message: 'args' must be an object", true},
-      {std::string(limberly::max_envelope_bytes + 1, ' '), "message too large (65537 bytes)", false},
+      {std::string(limberly::largest_envelope_bytes + 1, ' '), "message too large (68157441 bytes)", false},
+      // Without a command table, every command gets the default limit.
+      {R"({"id":2,"cmd":"x","args":{"t":")" + std::string(limberly::default_envelope_bytes, 'a') + R"("},)" + good_token +
+           "}",
+       "message too large for x (65613 bytes, at most 65536)", true},
   };
   for (const Case& c : cases) {
     const auto parsed = limberly::parse_envelope(c.text, token);

@@ -339,13 +339,39 @@ TEST(Commands, SaveTextFileTakesAPlainFileNameAndText) {
   }
 }
 
-TEST(Commands, SaveTextFileRefusesTextBeyondItsLimit) {
+// Each command's size is decided by its own entry: ten years of the log as CSV go through,
+// while the small commands stay small.
+TEST(Commands, EnvelopeLimitsComeFromTheCommandTable) {
+  const std::string token = "t0k3n";
+  const auto envelope = [&](std::string_view cmd, const nlohmann::json& args) {
+    return nlohmann::json{{"id", 9}, {"cmd", cmd}, {"args", args}, {"token", token}}.dump();
+  };
+  std::string ten_years;
+  while (ten_years.size() < 6'000'000) ten_years += "2026-05-19,08:00:00,squats,\"Bodyweight squats\",done\r\n";
+  const auto save = limberly::parse_envelope(envelope("save_text_file", {{"suggested_name", "log.csv"}, {"text", ten_years}}),
+                                             token, limberly::program_envelope_limit);
+  ASSERT_TRUE(std::holds_alternative<Call>(save));
   FakeServices services;
-  const Outcome outcome = run(services, "save_text_file",
-                              {{"suggested_name", "a.csv"}, {"text", std::string(limberly::max_saved_text_bytes + 1, 'x')}});
-  EXPECT_EQ(outcome.answers, 1);
-  EXPECT_EQ(outcome.last.error, "save_text_file: argument 'text' is longer than 67108864 bytes");
-  EXPECT_TRUE(services.calls.empty());
+  EXPECT_TRUE(run(services, "save_text_file", std::get<Call>(save).args).last.ok);
+
+  struct Refused {
+    std::string cmd;
+    std::size_t text_bytes;
+    std::string error;
+  };
+  const std::vector<Refused> refused = {
+      {"save_text_file", 64u * 1024u * 1024u, "message too large for save_text_file"},
+      {"show_notification", 70'000, "message too large for show_notification"},
+      {"no_such_command", 70'000, "message too large for no_such_command"},
+  };
+  for (const Refused& row : refused) {
+    const auto parsed = limberly::parse_envelope(envelope(row.cmd, {{"text", std::string(row.text_bytes, 'x')}}), token,
+                                                 limberly::program_envelope_limit);
+    ASSERT_TRUE(std::holds_alternative<limberly::EnvelopeError>(parsed)) << row.cmd;
+    EXPECT_TRUE(std::get<limberly::EnvelopeError>(parsed).message.starts_with(row.error)) << row.cmd;
+    EXPECT_EQ(std::get<limberly::EnvelopeError>(parsed).id, 9) << row.cmd;
+  }
+  EXPECT_EQ(limberly::program_envelope_limit("busy_state"), limberly::default_envelope_bytes);
 }
 
 TEST(Commands, CommandThreadsAreDeclared) {

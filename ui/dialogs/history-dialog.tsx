@@ -14,7 +14,7 @@ import {
 import type { UserExercise } from '../library/user-exercises';
 import type { Localizer } from '../locales/localizer';
 import { useLanguage } from '../locales/use-language';
-import type { SaveOutcome } from '../system/save-text-file';
+import { SaveFailure, type SaveFailureKind, type SaveOutcome } from '../system/save-text-file';
 import { BodyHeatFigure } from '../view/body-heat-figure';
 import { DialogFrame } from './dialog-frame';
 import './history-dialog.css';
@@ -154,7 +154,7 @@ function BodyAreas({ work, figure, language, t }: { work: BodyWork; figure: Figu
   );
 }
 
-type ExportState = { kind: 'idle' | 'busy' | 'saved' } | { kind: 'failed'; reason: string };
+type ExportState = { kind: 'idle' | 'busy' | 'saved' } | { kind: 'failed'; failure: SaveFailureKind; detail: string };
 
 /** The user's history, drawn from the exercise log: every figure comes from `history-model`. */
 export function HistoryDialog(props: HistoryDialogProps) {
@@ -173,7 +173,12 @@ export function HistoryDialog(props: HistoryDialogProps) {
     setExporting({ kind: 'busy' });
     save(csvFileName(figures.today), logCsv(log, resolve, t('history.deleted'))).then(
       (outcome) => setExporting({ kind: outcome === 'saved' ? 'saved' : 'idle' }),
-      (error: unknown) => setExporting({ kind: 'failed', reason: error instanceof Error ? error.message : String(error) }),
+      (error: unknown) =>
+        setExporting({
+          kind: 'failed',
+          failure: error instanceof SaveFailure ? error.kind : 'other',
+          detail: error instanceof Error ? error.message : String(error),
+        }),
     );
   };
 
@@ -254,7 +259,10 @@ export function HistoryDialog(props: HistoryDialogProps) {
       <footer class="modal-footer">
         <p class="modal-hint history-export-status" role="status">
           {exporting.kind === 'saved' && t('history.exportSaved')}
-          {exporting.kind === 'failed' && t('history.exportFailed', { reason: exporting.reason })}
+          {exporting.kind === 'failed' && t(`history.exportFailed.${exporting.failure}`)}
+          {exporting.kind === 'failed' && exporting.detail && (
+            <small class="history-export-detail">{t('history.exportDetail', { reason: exporting.detail })}</small>
+          )}
         </p>
         <button type="button" class="btn btn-ghost" aria-disabled={exporting.kind === 'busy'} onClick={exportCsv}>
           {t('history.export')}

@@ -343,7 +343,13 @@ export const en = {
     deleted: 'Deleted exercise',
     export: 'Export CSV',
     exportSaved: 'The log was saved.',
-    exportFailed: 'The file could not be saved: {{reason}}',
+    exportFailed: {
+      notChanged: 'The file could not be saved. The file you chose was left as it was.',
+      tooLarge: 'The log is too large to save as one file.',
+      busy: 'A save dialog is already open.',
+      other: 'The file could not be saved.',
+    },
+    exportDetail: 'Details: {{reason}}',
   },
 } satisfies TextTree;
 

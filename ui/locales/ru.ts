@@ -364,6 +364,12 @@ export const ru: RussianShape<EnglishTable> = {
     deleted: 'Удалённое упражнение',
     export: 'Экспорт в CSV',
     exportSaved: 'Журнал сохранён.',
-    exportFailed: 'Не удалось сохранить файл: {{reason}}',
+    exportFailed: {
+      notChanged: 'Не удалось сохранить файл. Выбранный файл остался прежним.',
+      tooLarge: 'Журнал слишком велик, чтобы сохранить его одним файлом.',
+      busy: 'Окно сохранения уже открыто.',
+      other: 'Не удалось сохранить файл.',
+    },
+    exportDetail: 'Подробности: {{reason}}',
   },
 };

@@ -9,15 +9,40 @@ import type { HostKind } from './host-kind';
 /** `downloaded`: handed to the browser, which tells the user itself. */
 export type SaveOutcome = 'saved' | 'cancelled' | 'downloaded';
 
+/**
+ * What went wrong, as far as the page can tell the user in their own language: `notChanged`
+ * (the host wrote nothing over the chosen file), `tooLarge`, `busy` (another save dialog is
+ * open), or `other`. The host's own words stay in `detail`, for a closer look.
+ */
+export type SaveFailureKind = 'notChanged' | 'tooLarge' | 'busy' | 'other';
+
+export class SaveFailure extends Error {
+  constructor(
+    readonly kind: SaveFailureKind,
+    readonly detail: string,
+  ) {
+    super(detail);
+    this.name = 'SaveFailure';
+  }
+}
+
+/** Sorts a failed save by the host's reason, which is English and meant for logs. */
+export function saveFailureKind(reason: string): SaveFailureKind {
+  if (/\bthe file was not changed\b/.test(reason)) return 'notChanged';
+  if (/\bmessage too large\b|\btoo long\b/.test(reason)) return 'tooLarge';
+  if (/\ba save dialog is already open\b/.test(reason)) return 'busy';
+  return 'other';
+}
+
 export async function saveTextFile(hostKind: HostKind, suggestedName: string, text: string, type = 'text/csv'): Promise<SaveOutcome> {
   if (hostKind === 'desktop') {
     let answer: unknown;
     try {
       answer = await invoke('save_text_file', { suggested_name: suggestedName, text });
     } catch (error) {
-      // The user reads the reason; the command's name in front of it means nothing to them.
-      const message = error instanceof Error ? error.message : String(error);
-      throw new Error(message.replace(/^save_text_file: /, ''));
+      // The command's name in front of the reason means nothing to the user.
+      const message = (error instanceof Error ? error.message : String(error)).replace(/^save_text_file: /, '');
+      throw new SaveFailure(saveFailureKind(message), message);
     }
     if (answer === 'saved' || answer === 'cancelled') return answer;
     throw new Error(`save_text_file: unexpected answer ${JSON.stringify(answer)}`);
