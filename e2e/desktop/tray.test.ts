@@ -168,6 +168,49 @@ it('keeps running hidden when closed with the setting on: breaks still notify, a
   expect(await running.exited).toBe(0);
 });
 
+// Any program on the session bus can call the menu. Freed memory is poisoned, so an event that
+// reaches the web view after the window is gone ends in a crash rather than passing unseen.
+const poisoned = { MALLOC_PERTURB_: '165' };
+
+it('answers floods of menu ids by the menu, not the request, and quits cleanly from Quit then Start in one call', async () => {
+  await bus.startServer();
+  tray = await startFakeTray(bus.address);
+  running = await startHost({ ...envFor('hostile'), ...poisoned });
+  const { session } = running;
+  await waitForPage(session);
+  await eventually(() => tray!.registrations().length === 1, 'the item registers');
+  await eventually(async () => (await tray!.props()).tooltip === 'Not started', 'the idle menu');
+
+  // 200,000 ids, all repeats or unknown: each item the menu has is answered once.
+  expect(await tray.groupProperties('1x100000,7x50000,100..50099')).toBe(2);
+  // A thousand clicks on Hide window hide it once; unknown ids are reported by the handful.
+  const errors = await tray.eventGroup('1x1000,100..20099');
+  expect(errors.length).toBeGreaterThan(0);
+  expect(errors.length).toBeLessThanOrEqual(5);
+  await eventually(async () => (await visibility(session)) === 'hidden', 'hidden by one click');
+  expect(await tray.menu()).toEqual(['Show window', 'Start work', '-', 'Quit']);
+
+  // Quit, then Start work in the same call: the program ends, and Start reaches nothing.
+  await tray.eventGroup('7,2');
+  expect(await running.exited).toBe(0);
+  expect(running.stderr()).not.toMatch(/CRITICAL|WARNING|Segmentation/);
+});
+
+it('ends cleanly at logout when the tray leaves just after the window closed', async () => {
+  await bus.startServer();
+  tray = await startFakeTray(bus.address);
+  running = await startHost({ ...envFor('logout'), ...poisoned });
+  await waitForPage(running.session);
+  await eventually(() => tray!.registrations().length === 1, 'the item registers');
+  // The session ends the program, and the panel's watcher leaves 50 ms later, while the host
+  // waits for WebKit's helpers: the tray's "gone" must find nothing freed.
+  running.process.kill('SIGTERM');
+  await new Promise((resolve) => setTimeout(resolve, 50));
+  await tray.stop();
+  expect(await running.exited).toBe(0);
+  expect(running.stderr()).not.toMatch(/CRITICAL|WARNING|Segmentation/);
+});
+
 it('without a tray: the setting is disabled with the reason, and closing the window ends the program', async () => {
   await bus.startServer();
   running = await startHost({ ...envFor('none') });

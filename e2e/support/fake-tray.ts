@@ -32,6 +32,13 @@ export interface FakeTray {
   menu(): Promise<string[]>;
   click(label: string): Promise<void>;
   activate(): Promise<void>;
+  /**
+   * Raw menu calls with an id list in the fake's notation (`7`, `1x100000`, `1000..2000`,
+   * comma-separated), as any program on the bus may send them.
+   */
+  groupProperties(ids: string): Promise<number>;
+  /** One EventGroup call clicking the listed ids; the ids the item reported as errors. */
+  eventGroup(ids: string): Promise<number[]>;
   stop(): Promise<void>;
 }
 
@@ -101,6 +108,8 @@ export async function startFakeTray(busAddress: string): Promise<FakeTray> {
       ((await ask('menu')).items as MenuItem[]).map((item) => (item.type === 'separator' ? '-' : item.label)),
     click: async (label) => void (await ask(`click ${label}`)),
     activate: async () => void (await ask('activate')),
+    groupProperties: async (ids) => (await ask(`group-properties ${ids}`)).entries as number,
+    eventGroup: async (ids) => (await ask(`event-group ${ids}`)).errors as number[],
     stop: async () => void (await stop()),
   };
 }

@@ -6,7 +6,8 @@ namespace limberly {
 namespace {
 
 // Frozen at injection: a page script that later replaces JSON or the handler cannot see the
-// token or intercept answers.
+// token or intercept answers. The envelope has no prototype, so nothing a page script puts on
+// Object.prototype (a toJSON, a setter) is ever called with it.
 constexpr std::string_view script_template = R"JS((() => {
   'use strict';
   const handler = window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.limberly;
@@ -14,6 +15,7 @@ constexpr std::string_view script_template = R"JS((() => {
   const post = handler.postMessage.bind(handler);
   const stringify = JSON.stringify;
   const parse = JSON.parse;
+  const create = Object.create;
   const token = '@TOKEN@';
   const callbacks = new Map();
   // Host events by name: each listener is its own entry, so one that throws spares the rest.
@@ -25,7 +27,12 @@ constexpr std::string_view script_template = R"JS((() => {
       const id = nextCall++;
       let envelope;
       try {
-        envelope = stringify({ id, cmd, args: args === undefined ? {} : args, token });
+        const message = create(null);
+        message.id = id;
+        message.cmd = cmd;
+        message.args = args === undefined ? {} : args;
+        message.token = token;
+        envelope = stringify(message);
       } catch (error) {
         return Promise.reject(new Error('arguments of ' + cmd + ' are not JSON: ' + error.message));
       }

@@ -127,11 +127,15 @@ struct BusyMonitor::Impl {
     // Never starts a sound server of its own. The first attempt fails at once when there is
     // none (so the first look is over); later ones wait for a server to appear.
     const auto flags = static_cast<pa_context_flags_t>(PA_CONTEXT_NOAUTOSPAWN | (sound_settled ? PA_CONTEXT_NOFAIL : 0));
-    if (pa_context_connect(sound, nullptr, flags, nullptr) < 0) {
-      std::fprintf(stderr, "limberly: no sound server to watch for calls: %s\n", pa_strerror(pa_context_errno(sound)));
+    // A refused connection may run the state callback (which drops `sound`) before connect
+    // returns: the reason is read from a context held here, not from the dropped one.
+    pa_context* context = pa_context_ref(sound);
+    if (pa_context_connect(context, nullptr, flags, nullptr) < 0) {
+      std::fprintf(stderr, "limberly: no sound server to watch for calls: %s\n", pa_strerror(pa_context_errno(context)));
       drop_sound();
       settle(sound_settled);
     }
+    pa_context_unref(context);
   }
 
   void drop_sound() {
@@ -158,7 +162,10 @@ struct BusyMonitor::Impl {
       case PA_CONTEXT_FAILED:
       case PA_CONTEXT_TERMINATED:
         // The server went away (or restarts): no call can be seen until a new one is there.
-        if (!sound_settled) std::fprintf(stderr, "limberly: no sound server yet; calls are seen once one runs\n");
+        if (!sound_settled) {
+          std::fprintf(stderr, "limberly: no sound server yet (%s); calls are seen once one runs\n",
+                       pa_strerror(pa_context_errno(c)));
+        }
         drop_sound();
         signals.call = false;
         update();
@@ -336,6 +343,7 @@ struct BusyMonitor::Impl {
   guint server_watch = 0;
   guint properties_signal = 0;
   std::uint64_t server_generation = 0;
+  std::string dnd_owner;  // the unique name holding the notification server's name
   GSettings* notification_settings = nullptr;
   // Cancelled when the monitor goes, so a late answer never reaches it.
   GCancellable* cancel = g_cancellable_new();
@@ -348,14 +356,16 @@ struct BusyMonitor::Impl {
           notifications_name, G_DBUS_SIGNAL_FLAGS_NONE, on_properties_changed, this, nullptr);
       server_watch = g_bus_watch_name_on_connection(
           bus, notifications_name, G_BUS_NAME_WATCHER_FLAGS_NONE,
-          [](GDBusConnection*, const gchar*, const gchar*, gpointer self) {
+          [](GDBusConnection*, const gchar*, const gchar* owner, gpointer self) {
             auto* impl = static_cast<Impl*>(self);
             ++impl->server_generation;
+            impl->dnd_owner = owner ? owner : "";
             impl->read_inhibited();
           },
           [](GDBusConnection*, const gchar*, gpointer self) {
             auto* impl = static_cast<Impl*>(self);
             ++impl->server_generation;
+            impl->dnd_owner.clear();
             impl->signals.notifications_inhibited = false;
             impl->update();
             if (!impl->dnd_settled) impl->settle(impl->dnd_settled);
@@ -415,9 +425,11 @@ struct BusyMonitor::Impl {
         new Read{this, server_generation});
   }
 
-  static void on_properties_changed(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar*,
+  static void on_properties_changed(GDBusConnection*, const gchar* sender, const gchar*, const gchar*, const gchar*,
                                     GVariant* parameters, gpointer self) {
     auto* impl = static_cast<Impl*>(self);
+    // Any program may send a signal naming the server's well-known name; only its owner speaks.
+    if (!sender || impl->dnd_owner != sender) return;
     if (!g_variant_is_of_type(parameters, G_VARIANT_TYPE("(sa{sv}as)"))) return;
     const gchar* interface = nullptr;
     GVariant* changed = nullptr;

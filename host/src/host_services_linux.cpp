@@ -120,17 +120,19 @@ LinuxHostServices::LinuxHostServices(GDBusConnection* bus, GApplication* app, st
     // A server that starts (or starts again) later may say something else about markup.
     watch_id_ = g_bus_watch_name_on_connection(
         bus_, bus_name, G_BUS_NAME_WATCHER_FLAGS_NONE,
-        [](GDBusConnection*, const gchar*, const gchar*, gpointer self) {
-          static_cast<LinuxHostServices*>(self)->server_appeared();
+        [](GDBusConnection*, const gchar*, const gchar* owner, gpointer self) {
+          static_cast<LinuxHostServices*>(self)->server_appeared(owner ? owner : "");
         },
         [](GDBusConnection*, const gchar*, gpointer self) { static_cast<LinuxHostServices*>(self)->server_vanished(); },
         this, nullptr);
     // A click on the break's notification brings the window back (it may be hidden in the tray).
     action_subscription_ = g_dbus_connection_signal_subscribe(
         bus_, bus_name, interface_name, "ActionInvoked", object_path, nullptr, G_DBUS_SIGNAL_FLAGS_NONE,
-        [](GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar*, GVariant* parameters,
+        [](GDBusConnection*, const gchar* sender, const gchar*, const gchar*, const gchar*, GVariant* parameters,
            gpointer self) {
           auto* services = static_cast<LinuxHostServices*>(self);
+          // Any program may send a signal naming the server's well-known name; only its owner speaks.
+          if (!sender || services->server_owner_ != sender) return;
           if (!g_variant_is_of_type(parameters, G_VARIANT_TYPE("(us)"))) return;
           guint32 id = 0;
           const gchar* action = nullptr;
@@ -151,8 +153,9 @@ LinuxHostServices::~LinuxHostServices() {
   if (bus_) g_object_unref(bus_);
 }
 
-void LinuxHostServices::server_appeared() {
+void LinuxHostServices::server_appeared(std::string owner) {
   ++server_generation_;
+  server_owner_ = std::move(owner);
   markup_ = Markup::unknown;
   shown_id_ = 0;  // ids belong to the server that gave them
   read_capabilities([](bool) {});
@@ -160,6 +163,7 @@ void LinuxHostServices::server_appeared() {
 
 void LinuxHostServices::server_vanished() {
   ++server_generation_;
+  server_owner_.clear();
   markup_ = Markup::unknown;
   shown_id_ = 0;
 }

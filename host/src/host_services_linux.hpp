@@ -87,7 +87,7 @@ class LinuxHostServices final : public HostServices {
   void enqueue(std::function<void(std::function<void()> finished)> step);
   void pump();
   void read_capabilities(std::function<void(bool ok)> then);
-  void server_appeared();
+  void server_appeared(std::string owner);
   void server_vanished();
 
   std::function<void(Rgb)> on_background_;
@@ -113,6 +113,7 @@ class LinuxHostServices final : public HostServices {
   const AwayMonitor* away_ = nullptr;
   // Bumped whenever the server goes away, so late answers of a gone server change nothing.
   std::uint64_t server_generation_ = 0;
+  std::string server_owner_;  // the unique name holding the notification server's name
   // Found once at start: after an update `current` no longer points at the running version.
   std::optional<InstallTree> install_tree_;
   Updater updater_;

@@ -200,7 +200,7 @@ gboolean on_bridge_message(WebKitUserContentManager*, JSCValue* message, WebKitS
                            gpointer data) {
   auto* bridge = static_cast<Bridge*>(data);
   JSCContext* context = jsc_value_get_context(message);
-  const char* page = webkit_web_view_get_uri(bridge->view);
+  const char* page = bridge->view ? webkit_web_view_get_uri(bridge->view) : nullptr;
   if (!page || !is_own_url(page)) {
     send_answer(reply, context, reply_error(0, "message refused: not from the program's page"));
     return TRUE;
@@ -210,7 +210,7 @@ gboolean on_bridge_message(WebKitUserContentManager*, JSCValue* message, WebKitS
     return TRUE;
   }
   char* text = jsc_value_to_string(message);
-  auto parsed = parse_envelope(text ? text : "", bridge->token);
+  auto parsed = parse_envelope(text ? text : "", bridge->token, program_envelope_limit);
   g_free(text);
   if (auto* error = std::get_if<EnvelopeError>(&parsed)) {
     send_answer(reply, context, reply_error(error->id.value_or(0), error->message));
@@ -283,6 +283,24 @@ struct Shell {
   bool restart = false;
   bool failed = false;
 };
+
+// The window is being destroyed: from here on nothing may reach it or its web view, and the
+// host's event sources are stopped before the main loop runs again (WebKit's helpers are still
+// being waited for, and any event then would find the view freed).
+void window_destroyed(Shell& shell) {
+  shell.window = nullptr;
+  shell.bridge.view = nullptr;
+  LinuxHostServices* services = shell.bridge.services;
+  if (services) {
+    services->on_notification_clicked(nullptr);
+    services->on_window_background(nullptr);
+    services->attach_tray(nullptr);
+    services->set_busy_monitor(nullptr);
+  }
+  // Stopped, not deleted: this may run inside the tray's own menu call (Quit), which goes on
+  // to look at the rest of its clicks.
+  if (shell.tray) shell.tray->stop();
+}
 
 // A crashed page would leave the user without breaks: reload it, but when it keeps crashing
 // show the error page (the user can try again from there) rather than loop forever.
@@ -518,7 +536,7 @@ void build_window(Shell& shell) {
                    }),
                    &shell);
   g_signal_connect(window, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer data) {
-                     static_cast<Shell*>(data)->window = nullptr;
+                     window_destroyed(*static_cast<Shell*>(data));
                    }),
                    &shell);
 
@@ -580,6 +598,8 @@ int run_shell(int& argc, char**& argv, const ShellOptions& options) {
   char* program_only[] = {argv[0], nullptr};
   const int status = g_application_run(G_APPLICATION(shell->app), 1, program_only);
   if (shell->failed) return 1;
+  // The window is gone; nothing the sound server, the display or the bus reports matters now.
+  shell->busy.reset();
   // The window is gone. Nothing of WebKit's outlives the program, nor is inherited by the new
   // image of a restart.
   if (shell->context) {

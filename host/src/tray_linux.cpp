@@ -169,14 +169,23 @@ LinuxTray::LinuxTray(GDBusConnection* bus, const std::string& icon_png, Hooks ho
       nullptr);
 }
 
-LinuxTray::~LinuxTray() {
+void LinuxTray::stop() {
+  quitting_ = true;
+  ++watcher_generation_;  // a registration still under way changes nothing now
   if (minute_timer_) g_source_remove(minute_timer_);
+  minute_timer_ = 0;
   if (watch_id_) g_bus_unwatch_name(watch_id_);
+  watch_id_ = 0;
   if (bus_) {
     if (item_registration_) g_dbus_connection_unregister_object(bus_, item_registration_);
     if (menu_registration_) g_dbus_connection_unregister_object(bus_, menu_registration_);
-    g_object_unref(bus_);
   }
+  item_registration_ = menu_registration_ = 0;
+}
+
+LinuxTray::~LinuxTray() {
+  stop();
+  if (bus_) g_object_unref(bus_);
   if (item_node_) g_dbus_node_info_unref(item_node_);
   if (menu_node_) g_dbus_node_info_unref(menu_node_);
   if (pixmaps_) g_variant_unref(pixmaps_);
@@ -237,6 +246,7 @@ std::string LinuxTray::status() const { return state_.phase == TrayPhase::alert 
 
 // Rebuilds the texts and the menu, and tells the bus only what changed.
 void LinuxTray::refresh(bool emit_changes) {
+  if (quitting_) return;
   const std::int64_t now = now_ms();
   std::string status_now = status();
   std::string label = tray_label(state_, now);
@@ -285,7 +295,16 @@ void LinuxTray::emit(const char* path, const char* interface_name, const char* s
   g_dbus_connection_emit_signal(bus_, nullptr, path, interface_name, signal, parameters, nullptr);
 }
 
+MenuIdFilter LinuxTray::id_filter() const {
+  std::vector<std::int32_t> ids{0};
+  for (const TrayMenuItem& item : menu_) ids.push_back(item.id);
+  return MenuIdFilter(std::move(ids));
+}
+
 void LinuxTray::clicked(std::int32_t id) {
+  // Quit has been chosen: the window is going, and nothing else in the same call or after it
+  // may reach the page or the window.
+  if (quitting_) return;
   const auto action = tray_action_for(id, state_.phase);
   if (!action) return;
   switch (*action) {
@@ -297,6 +316,7 @@ void LinuxTray::clicked(std::int32_t id) {
       }
       return;
     case TrayAction::quit:
+      quitting_ = true;
       if (hooks_.quit) hooks_.quit();
       return;
     default:
@@ -335,7 +355,7 @@ void LinuxTray::on_item_call(GDBusConnection*, const gchar*, const gchar*, const
   auto* tray = static_cast<LinuxTray*>(self);
   g_dbus_method_invocation_return_value(invocation, nullptr);
   // A click on the icon brings the window to the front; the menu has the rest.
-  if (std::strcmp(method, "Activate") == 0 && tray->hooks_.show_window) tray->hooks_.show_window();
+  if (std::strcmp(method, "Activate") == 0 && !tray->quitting_ && tray->hooks_.show_window) tray->hooks_.show_window();
 }
 
 GVariant* LinuxTray::on_item_property(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar* name,
@@ -401,8 +421,10 @@ void LinuxTray::on_menu_call(GDBusConnection*, const gchar*, const gchar*, const
         g_variant_builder_add(&out, "(i@a{sv})", item.id, tray->item_properties(item));
       }
     }
+    MenuIdFilter filter = tray->id_filter();
     gint32 id = 0;
-    while (g_variant_iter_next(ids, "i", &id)) {
+    while (!filter.complete() && g_variant_iter_next(ids, "i", &id)) {
+      if (filter.check(id) != MenuIdFilter::Verdict::take) continue;
       if (const TrayMenuItem* item = find(id)) g_variant_builder_add(&out, "(i@a{sv})", id, tray->item_properties(*item));
     }
     g_variant_iter_free(ids);
@@ -438,11 +460,20 @@ void LinuxTray::on_menu_call(GDBusConnection*, const gchar*, const gchar*, const
     GVariantBuilder errors;
     g_variant_builder_init(&errors, G_VARIANT_TYPE("ai"));
     std::vector<std::int32_t> clicks;
+    MenuIdFilter filter = tray->id_filter();
     gint32 id = 0;
     const gchar* event = nullptr;
-    while (g_variant_iter_next(events, "(i&s@vu)", &id, &event, nullptr, nullptr)) {
-      if (!find(id)) g_variant_builder_add(&errors, "i", id);
-      else if (std::strcmp(event, "clicked") == 0) clicks.push_back(id);
+    while (!filter.complete() && g_variant_iter_next(events, "(i&s@vu)", &id, &event, nullptr, nullptr)) {
+      switch (filter.check(id)) {
+        case MenuIdFilter::Verdict::unknown:
+          g_variant_builder_add(&errors, "i", id);
+          break;
+        case MenuIdFilter::Verdict::take:
+          if (std::strcmp(event, "clicked") == 0) clicks.push_back(id);
+          break;
+        case MenuIdFilter::Verdict::skip:
+          break;
+      }
     }
     g_variant_iter_free(events);
     g_dbus_method_invocation_return_value(invocation, g_variant_new("(@ai)", g_variant_builder_end(&errors)));

@@ -51,6 +51,9 @@ class LinuxTray {
   bool available() const { return registered_; }
   // Closing the window should hide it rather than end the program.
   bool hides_on_close() const { return keep_running_ && registered_; }
+  // The program is quitting: the item and its menu leave the bus, and nothing reaches the
+  // hooks any more. The object itself may still be on the stack of a menu call.
+  void stop();
   // The window was shown or hidden: the menu's first item says the other.
   void window_visibility_changed();
 
@@ -70,6 +73,7 @@ class LinuxTray {
   void refresh(bool emit);
   void arm_minute_timer();
   void clicked(std::int32_t id);
+  MenuIdFilter id_filter() const;
   GVariant* item_properties(const TrayMenuItem& item) const;
   GVariant* layout() const;
   std::string status() const;
@@ -88,6 +92,7 @@ class LinuxTray {
   std::uint64_t watcher_generation_ = 0;
   bool registered_ = false;
   bool keep_running_ = false;
+  bool quitting_ = false;
 
   TrayState state_;
   std::string label_;

@@ -182,4 +182,22 @@ std::optional<std::string_view> page_action_name(TrayAction action) {
   return std::nullopt;
 }
 
+MenuIdFilter::MenuIdFilter(std::vector<std::int32_t> menu_ids)
+    : menu_ids_(std::move(menu_ids)), taken_(menu_ids_.size(), false) {}
+
+MenuIdFilter::Verdict MenuIdFilter::check(std::int32_t id) {
+  for (std::size_t i = 0; i < menu_ids_.size(); ++i) {
+    if (menu_ids_[i] != id) continue;
+    if (taken_[i]) return Verdict::skip;
+    taken_[i] = true;
+    ++taken_count_;
+    return Verdict::take;
+  }
+  if (unknown_.size() >= menu_ids_.size() || std::find(unknown_.begin(), unknown_.end(), id) != unknown_.end()) {
+    return Verdict::skip;
+  }
+  unknown_.push_back(id);
+  return Verdict::unknown;
+}
+
 }  // namespace limberly

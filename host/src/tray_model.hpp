@@ -78,4 +78,23 @@ std::optional<TrayAction> tray_action_for(std::int32_t id, TrayPhase phase);
 // operations); nothing for the host's own (the window, quitting).
 std::optional<std::string_view> page_action_name(TrayAction action);
 
+// Sorts the ids of one menu call (GetGroupProperties, EventGroup) that any program on the bus
+// may send, however long and repetitive: each id of the menu is taken at most once, unknown ids
+// are reported at most once each and never more of them than the menu has items, so what the
+// call costs is bounded by the menu, not by the request.
+class MenuIdFilter {
+ public:
+  explicit MenuIdFilter(std::vector<std::int32_t> menu_ids);
+  enum class Verdict { take, unknown, skip };
+  Verdict check(std::int32_t id);
+  // Every id of the menu has been taken: the rest of the request can change nothing.
+  bool complete() const { return taken_count_ == menu_ids_.size(); }
+
+ private:
+  std::vector<std::int32_t> menu_ids_;
+  std::vector<bool> taken_;
+  std::size_t taken_count_ = 0;
+  std::vector<std::int32_t> unknown_;
+};
+
 }  // namespace limberly

@@ -1,7 +1,8 @@
 #include "window_background.hpp"
 
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace limberly {
 namespace {
@@ -40,12 +41,18 @@ std::string format_background(Rgb colour) {
 std::filesystem::path background_file(const std::filesystem::path& data_dir) { return data_dir / "window-background"; }
 
 std::optional<Rgb> read_background(const std::filesystem::path& data_dir) {
-  std::ifstream in(background_file(data_dir), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text;
+  // Read before the window exists, so whatever sits at the path must not hold start-up: a link,
+  // a FIFO or a device is not ours; at most one byte past the longest text we write is read.
+  const int fd = ::open(background_file(data_dir).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat info {};
+  char buffer[17];
+  ssize_t size = -1;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) size = ::read(fd, buffer, sizeof buffer);
+  ::close(fd);
   // A colour and perhaps a line end; a longer file is not ours to trust.
-  text.assign(std::istreambuf_iterator<char>(in), {});
-  if (text.size() > 16) return std::nullopt;
+  if (size < 0 || size > 16) return std::nullopt;
+  std::string text(buffer, static_cast<std::size_t>(size));
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
   return parse_background(text);
 }

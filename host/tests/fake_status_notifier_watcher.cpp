@@ -7,6 +7,10 @@
 //   menu             its menu, from com.canonical.dbusmenu GetLayout
 //   click LABEL      sends "clicked" to the menu item with that label
 //   activate         calls the item's Activate, as a click on the icon does
+//   group-properties IDS   GetGroupProperties for IDS; answers how many entries came back
+//   event-group IDS        one EventGroup call clicking IDS; answers the ids reported as errors
+// IDS is a comma-separated list of `ID`, `IDxCOUNT` (repeated) and `FIRST..LAST` (a range), so
+// a test can send the long, repetitive requests any program on the bus may send.
 // Prints "ready" once it owns the name.
 #include <gio/gio.h>
 #include <gio/gunixinputstream.h>
@@ -14,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "fake_bus.hpp"
 
@@ -110,6 +115,27 @@ std::string menu_items(GVariant* layout, const char* wanted, gint32* found) {
   return out + "]";
 }
 
+std::vector<gint32> parse_ids(const std::string& spec) {
+  std::vector<gint32> ids;
+  std::size_t start = 0;
+  while (start < spec.size()) {
+    std::size_t end = spec.find(',', start);
+    if (end == std::string::npos) end = spec.size();
+    const std::string token = spec.substr(start, end - start);
+    start = end + 1;
+    if (const auto dots = token.find(".."); dots != std::string::npos) {
+      const long first = std::stol(token.substr(0, dots));
+      const long last = std::stol(token.substr(dots + 2));
+      for (long id = first; id <= last; ++id) ids.push_back(static_cast<gint32>(id));
+    } else if (const auto times = token.find('x'); times != std::string::npos) {
+      ids.insert(ids.end(), std::stoul(token.substr(times + 1)), static_cast<gint32>(std::stol(token.substr(0, times))));
+    } else {
+      ids.push_back(static_cast<gint32>(std::stol(token)));
+    }
+  }
+  return ids;
+}
+
 void run_command(const std::string& line) {
   const std::string command = line.substr(0, line.find(' '));
   const std::string argument = line.find(' ') == std::string::npos ? "" : line.substr(line.find(' ') + 1);
@@ -171,6 +197,35 @@ void run_command(const std::string& line) {
     if (!done) return fail(command, error->message);
     g_variant_unref(done);
     return say("{\"reply\":\"click\",\"id\":" + std::to_string(found) + "}");
+  }
+  if (command == "group-properties" || command == "event-group") {
+    const std::vector<gint32> ids = parse_ids(argument);
+    GVariant* done = nullptr;
+    if (command == "group-properties") {
+      GVariant* list = g_variant_new_fixed_array(G_VARIANT_TYPE_INT32, ids.data(), ids.size(), sizeof(gint32));
+      done = call_item("com.canonical.dbusmenu", "GetGroupProperties",
+                       g_variant_new("(@ai@as)", list, g_variant_new_strv(nullptr, 0)), "/MenuBar", &error);
+    } else {
+      GVariantBuilder events;
+      g_variant_builder_init(&events, G_VARIANT_TYPE("a(isvu)"));
+      for (const gint32 id : ids) g_variant_builder_add(&events, "(isvu)", id, "clicked", g_variant_new_int32(0), 0u);
+      done = call_item("com.canonical.dbusmenu", "EventGroup", g_variant_new("(a(isvu))", &events), "/MenuBar", &error);
+    }
+    if (!done) return fail(command, error->message);
+    GVariant* out = g_variant_get_child_value(done, 0);
+    std::string reply = "{\"reply\":" + json_text(command.c_str());
+    if (command == "group-properties") {
+      reply += ",\"entries\":" + std::to_string(g_variant_n_children(out)) + "}";
+    } else {
+      gsize count = 0;
+      const gint32* errors = static_cast<const gint32*>(g_variant_get_fixed_array(out, &count, sizeof(gint32)));
+      reply += ",\"errors\":[";
+      for (gsize i = 0; i < count; ++i) reply += (i ? "," : "") + std::to_string(errors[i]);
+      reply += "]}";
+    }
+    g_variant_unref(out);
+    g_variant_unref(done);
+    return say(reply);
   }
   if (command == "activate") {
     GVariant* done = call_item("org.kde.StatusNotifierItem", "Activate", g_variant_new("(ii)", 0, 0), item_path.c_str(), &error);

@@ -21,7 +21,8 @@ class PageContext {
   PageContext() : context_(jsc_context_new()) {
     run("globalThis.window = globalThis; globalThis.top = globalThis; globalThis.seen = [];"
         "globalThis.console = { error(message) { seen.push('error: ' + message); } };"
-        "globalThis.webkit = { messageHandlers: { limberly: { postMessage() { return Promise.resolve('{}'); } } } };");
+        "globalThis.posted = [];"
+        "globalThis.webkit = { messageHandlers: { limberly: { postMessage(m) { posted.push(m); return Promise.resolve('{}'); } } } };");
     run(limberly::bridge_script(token));
   }
   ~PageContext() { g_object_unref(context_); }
@@ -93,6 +94,20 @@ TEST(HostEvents, AFailingListenerSparesTheOthersAndUnlistenStopsDelivery) {
   EXPECT_EQ(page.run("seen"), R"(["error: listener of host event busy failed",1,2])");
   EXPECT_EQ(page.run("__LIMBERLY_BRIDGE__.listen('busy', 'not a function')"),
             "exception: listen(name, function)");
+}
+
+// A page script that puts a toJSON (or a setter) on Object.prototype must not be handed the
+// envelope, which carries the secret every call is signed with.
+TEST(HostEvents, APageScriptNeverSeesTheCallsToken) {
+  PageContext page;
+  page.run("globalThis.leaked = [];"
+           "Object.defineProperty(Object.prototype, 'toJSON', { configurable: true, value(key) {"
+           "  if (this && this.token) leaked.push(this.token); return this; } });"
+           "Object.defineProperty(Object.prototype, 'token', { configurable: true, set(v) { leaked.push(v); } });"
+           "__LIMBERLY_BRIDGE__.invoke('busy_state', { deep: { x: 1 } });");
+  EXPECT_EQ(page.run("leaked"), "[]");
+  const nlohmann::json sent = nlohmann::json::parse(nlohmann::json::parse(page.run("posted")).at(0).get<std::string>());
+  EXPECT_EQ(sent, (nlohmann::json{{"id", 1}, {"cmd", "busy_state"}, {"args", {{"deep", {{"x", 1}}}}}, {"token", token}}));
 }
 
 }  // namespace

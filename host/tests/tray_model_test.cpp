@@ -131,4 +131,27 @@ TEST(TrayModel, MenuOffersWhatThePhaseAllowsAndIgnoresItemsOfAnEarlierPhase) {
   EXPECT_EQ(limberly::page_action_name(TrayAction::quit), std::nullopt);
 }
 
+// A call listing a million ids, most repeated or unknown, must cost what the menu costs.
+TEST(TrayModel, MenuIdFilterBoundsAHostileRequestByTheMenu) {
+  using Verdict = limberly::MenuIdFilter::Verdict;
+  limberly::MenuIdFilter filter({0, 1, 2, 7});
+  struct Row {
+    std::int32_t id;
+    Verdict verdict;
+  };
+  const Row rows[] = {
+      {2, Verdict::take},    {2, Verdict::skip},    {99, Verdict::unknown}, {99, Verdict::skip},
+      {-5, Verdict::unknown}, {0, Verdict::take},   {1000, Verdict::unknown}, {1001, Verdict::unknown},
+      {1002, Verdict::skip},  // as many unknown ids reported as the menu has items, no more
+      {1, Verdict::take},    {7, Verdict::take},
+  };
+  for (const Row& row : rows) {
+    EXPECT_FALSE(filter.complete()) << row.id;
+    EXPECT_EQ(filter.check(row.id), row.verdict) << row.id;
+  }
+  EXPECT_TRUE(filter.complete());
+  EXPECT_EQ(filter.check(7), Verdict::skip);
+  for (std::int32_t i = 0; i < 1'000'000; ++i) EXPECT_NE(filter.check(i % 3), Verdict::take);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "window_background.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <unistd.h>
@@ -32,6 +33,17 @@ TEST(WindowBackground, ReadsWhatWasKeptAndNothingElse) {
   write("#121714\n#ffffff\n");
   EXPECT_FALSE(limberly::read_background(dir));
   write(std::string(1 << 20, '#'));
+  EXPECT_FALSE(limberly::read_background(dir));
+  // What is not a plain file is never read: a FIFO would hold start-up, /dev/zero never ends.
+  std::filesystem::remove(limberly::background_file(dir));
+  std::filesystem::create_symlink("/dev/zero", limberly::background_file(dir));
+  EXPECT_FALSE(limberly::read_background(dir));
+  std::filesystem::remove(limberly::background_file(dir));
+  std::filesystem::create_symlink(dir / "elsewhere", limberly::background_file(dir));
+  std::ofstream(dir / "elsewhere") << "#121714\n";
+  EXPECT_FALSE(limberly::read_background(dir));
+  std::filesystem::remove(limberly::background_file(dir));
+  ASSERT_EQ(::mkfifo(limberly::background_file(dir).c_str(), 0600), 0);
   EXPECT_FALSE(limberly::read_background(dir));
   std::filesystem::remove_all(dir);
 }

@@ -137,6 +137,10 @@ Outcome roll_back(const fs::path& root) {
   const auto previous = link_target(root / "previous");
   if (!current) return Failure{"no per-user install at " + root.string()};
   if (!previous || *previous == *current) return Failure{"there is no earlier version to go back to"};
+  // Only a version this tree installed: `previous` may have been pointed anywhere by anyone.
+  if (!previous->starts_with("versions/") || !is_version_name(previous->substr(9))) {
+    return Failure{"the earlier version's link points outside the installed versions: " + *previous};
+  }
   std::error_code error;
   if (!fs::is_regular_file(root / *previous / "bin" / executable_name, error)) {
     return Failure{"the earlier version " + *previous + " is no longer whole"};

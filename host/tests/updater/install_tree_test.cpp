@@ -99,6 +99,16 @@ TEST(InstallTree, RollbackNeedsAWholeEarlierVersion) {
   EXPECT_FALSE(roll_back(tree.root));
   EXPECT_EQ(tree.link("current"), "versions/0.1.4");
   EXPECT_FALSE(roll_back(tree.base / "nothing-here"));
+  // A whole program elsewhere is not an earlier version of this one.
+  for (const std::string& elsewhere : {(tree.base / "elsewhere").string(), std::string("../../elsewhere"),
+                                      std::string("versions/../../elsewhere"), std::string("versions/latest")}) {
+    fs::create_directories(tree.base / "elsewhere/bin");
+    std::ofstream(tree.base / "elsewhere/bin/limberly") << "#!/bin/sh\n";
+    fs::remove(tree.root / "previous");
+    fs::create_symlink(elsewhere, tree.root / "previous");
+    EXPECT_FALSE(roll_back(tree.root)) << elsewhere;
+    EXPECT_EQ(tree.link("current"), "versions/0.1.4") << elsewhere;
+  }
 }
 
 }  // namespace
