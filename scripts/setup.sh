@@ -10,7 +10,7 @@ APT_PACKAGES=(
   libgtest-dev googletest clang libclang-rt-14-dev
   libsodium-dev libcurl4-openssl-dev libarchive-dev nlohmann-json3-dev minisign openssl
   xvfb xauth xdotool dbus libglib2.0-bin dunst webkit2gtk-driver chromium imagemagick faketime
-  desktop-file-utils appstream x11-utils libxss-dev linux-perf sqlite3 libxdamage-dev
+  desktop-file-utils appstream x11-utils libxss-dev libxext-dev linux-perf sqlite3 libxdamage-dev
   libpulse-dev pulseaudio pulseaudio-utils
 )
 

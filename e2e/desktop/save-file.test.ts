@@ -8,6 +8,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterAll, afterEach, describe, expect, it } from 'vitest';
 import { type RunningHost, startHost, waitForPage } from '../support/desktop-host';
+import { eventually } from '../support/fake-notifications';
 import type { WebDriverSession } from '../support/webdriver';
 
 const home = mkdtempSync(join(tmpdir(), 'limberly-save-'));
@@ -135,7 +136,7 @@ describe('saving the history as CSV', () => {
     running = await startHost({ ...base, LIMBERLY_TEST_SAVE_ANSWER: target });
     const { session } = running;
     await waitForPage(session);
-    await seedLog(session, 2000, 'ru');
+    await seedLog(session, 600, 'ru');
     // The disk fills up part of the way: the host may write no file larger than 16 KiB.
     execFileSync('prlimit', ['--pid', String(running.process.pid), '--fsize=16384:16384']);
     const status = await exportFromHistory(session, 'История', 'Экспорт в CSV');
@@ -148,23 +149,45 @@ describe('saving the history as CSV', () => {
     running = await startHost({ ...base, LIMBERLY_TEST_SAVE_ANSWER: '' });
     const { session } = running;
     await waitForPage(session);
-    expect(await invoke(session, 'save_text_file', { suggested_name: 'cancelled.csv', text: 'x' })).toEqual({
-      ok: true,
-      value: 'cancelled',
-    });
-    for (const [width, height] of [
-      [420, 560],
-      [1200, 800],
-    ]) {
-      await session.setWindowRect({ width, height });
-      const seen = await session.executeAsync<[number, number]>(
-        `const [width, height, done] = arguments;
-         const check = () => innerWidth === width && innerHeight === height ? done([innerWidth, innerHeight]) : requestAnimationFrame(check);
-         check();`,
-        [width, height],
-      );
-      expect(seen).toEqual([width, height]);
-    }
+    await seedLog(session, 20);
+    // Cancelled from the History's own button, as a user would; the History stays open.
+    await session.execute(`document.querySelector('.done-today').click()`);
+    await waitForText(session, 'dialog[open] h2', 'History');
+    await session.execute(
+      `[...document.querySelectorAll('dialog[open] button')].find((b) => b.textContent.trim() === 'Export CSV').click()`,
+    );
+    // The chooser came and went: the program shows one window again.
+    const shownWindows = () => {
+      try {
+        return execFileSync('xdotool', ['search', '--onlyvisible', '--pid', String(running!.process.pid)], {
+          encoding: 'utf8',
+        })
+          .trim()
+          .split('\n').length;
+      } catch {
+        return 0; // none shown
+      }
+    };
+    await eventually(() => shownWindows() === 2, 'the save dialog is shown');
+    await eventually(() => shownWindows() === 1, 'the save dialog is gone');
+    const follows = async () => {
+      for (const [width, height] of [
+        [420, 560],
+        [1200, 800],
+      ]) {
+        await session.setWindowRect({ width, height });
+        const seen = await session.executeAsync<[number, number]>(
+          `const [width, height, done] = arguments;
+           const check = () => innerWidth === width && innerHeight === height ? done([innerWidth, innerHeight]) : requestAnimationFrame(check);
+           check();`,
+          [width, height],
+        );
+        expect(seen).toEqual([width, height]);
+      }
+    };
+    await follows();
+    await session.execute(`document.querySelector('dialog[open] .modal-close, dialog[open] button[aria-label]').click()`);
+    await follows();
   });
 
   it('answers a cancelled dialog as cancelled, writing nothing, and refuses a name that is a path', async () => {

@@ -1,6 +1,7 @@
 // The away monitor on Linux: login1 on the system bus for sleep and the session lock, the screen
-// savers and GNOME's idle monitor on the session bus, and the X server's screen saver extension
-// where nothing else tells idleness. Which signals a session gives is found out at start, by
+// savers and GNOME's idle monitor on the session bus, and on plain X11 the X server's IDLETIME
+// counter (alarms of the Sync extension; its screen saver extension, polled, where Sync is
+// missing) where nothing else tells idleness. Which signals a session gives is found out at start, by
 // asking; every call is asynchronous with a timeout, and a signal is believed only from the
 // current owner of the name it claims to come from.
 #include <gdk/gdk.h>
@@ -8,10 +9,12 @@
 #include <gio/gio.h>
 #include <gio/gunixfdlist.h>
 #include <X11/extensions/scrnsaver.h>
+#include <X11/extensions/sync.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -367,6 +370,7 @@ class LinuxAwayMonitor final : public AwayMonitor {
     GdkDisplay* display = gdk_display_get_default();
     int event_base = 0;
     int error_base = 0;
+    if (display && GDK_IS_X11_DISPLAY(display) && watch_x11_idle_counter(display)) return;
     if (display && GDK_IS_X11_DISPLAY(display) &&
         XScreenSaverQueryExtension(GDK_DISPLAY_XDISPLAY(display), &event_base, &error_base)) {
       idle_source_ = "x11";
@@ -385,6 +389,71 @@ class LinuxAwayMonitor final : public AwayMonitor {
     std::fprintf(stderr,
                  "limberly: time away: this desktop tells no idle time (no GNOME idle monitor, no "
                  "org.freedesktop.ScreenSaver idle time, no X screen saver extension); idleness is not watched\n");
+  }
+
+  // The X server's IDLETIME counter, with two alarms it raises itself: one as idleness passes the
+  // threshold, one at the first input after it. Nothing wakes the program in between, however
+  // long the user is away.
+  bool watch_x11_idle_counter(GdkDisplay* display) {
+    Display* x = GDK_DISPLAY_XDISPLAY(display);
+    int error_base = 0;
+    int major = 0;
+    int minor = 0;
+    if (!XSyncQueryExtension(x, &sync_event_base_, &error_base) || !XSyncInitialize(x, &major, &minor)) return false;
+    int count = 0;
+    XSyncSystemCounter* counters = XSyncListSystemCounters(x, &count);
+    XSyncCounter idle = None;
+    for (int i = 0; counters && i < count; ++i) {
+      if (std::strcmp(counters[i].name, "IDLETIME") == 0) idle = counters[i].counter;
+    }
+    if (counters) XSyncFreeSystemCounterList(counters);
+    if (idle == None) return false;
+
+    XSyncValue threshold;
+    XSyncIntsToValue(&threshold, static_cast<unsigned int>(threshold_ & 0xFFFFFFFF), static_cast<int>(threshold_ >> 32));
+    XSyncValue no_step;
+    XSyncIntToValue(&no_step, 0);
+    XSyncAlarmAttributes alarm{};
+    alarm.trigger.counter = idle;
+    alarm.trigger.value_type = XSyncAbsolute;
+    alarm.trigger.wait_value = threshold;
+    alarm.delta = no_step;
+    alarm.events = True;
+    const unsigned long mask = XSyncCACounter | XSyncCAValueType | XSyncCAValue | XSyncCATestType | XSyncCADelta | XSyncCAEvents;
+    // Idle from below the threshold to at or past it: away. From at or past it to below: back.
+    alarm.trigger.test_type = XSyncPositiveTransition;
+    away_alarm_ = XSyncCreateAlarm(x, mask, &alarm);
+    alarm.trigger.test_type = XSyncNegativeTransition;
+    back_alarm_ = XSyncCreateAlarm(x, mask, &alarm);
+    if (away_alarm_ == None || back_alarm_ == None) return false;
+    sync_display_ = display;
+    gdk_window_add_filter(nullptr, on_x_event, this);
+    idle_source_ = "x11";
+    // Already idle long enough at the start: no transition comes, so the counter is read once.
+    XSyncValue now;
+    if (XSyncQueryCounter(x, idle, &now)) {
+      const std::int64_t idle_ms = (static_cast<std::int64_t>(XSyncValueHigh32(now)) << 32) | XSyncValueLow32(now);
+      if (idle_ms >= threshold_) change(AwaySignal::idle, true, wall_ms() - idle_ms);
+    }
+    XFlush(x);
+    return true;
+  }
+
+  static GdkFilterReturn on_x_event(GdkXEvent* native, GdkEvent*, gpointer self) {
+    auto* monitor = static_cast<LinuxAwayMonitor*>(self);
+    const XEvent* event = static_cast<const XEvent*>(native);
+    if (event->type != monitor->sync_event_base_ + XSyncAlarmNotify) return GDK_FILTER_CONTINUE;
+    const auto* alarm = reinterpret_cast<const XSyncAlarmNotifyEvent*>(event);
+    const std::int64_t idle_ms =
+        (static_cast<std::int64_t>(XSyncValueHigh32(alarm->counter_value)) << 32) | XSyncValueLow32(alarm->counter_value);
+    if (alarm->alarm == monitor->away_alarm_) {
+      monitor->change(AwaySignal::idle, true, wall_ms() - idle_ms);  // away since the last input
+    } else if (alarm->alarm == monitor->back_alarm_) {
+      monitor->change(AwaySignal::idle, false, wall_ms());
+    } else {
+      return GDK_FILTER_CONTINUE;
+    }
+    return GDK_FILTER_REMOVE;
   }
 
   void poll_idle() {
@@ -432,6 +501,10 @@ class LinuxAwayMonitor final : public AwayMonitor {
   guint32 active_watch_ = 0;
   std::function<void(std::function<void(std::optional<std::int64_t>)>)> read_idle_;
   XScreenSaverInfo* x11_info_ = nullptr;
+  GdkDisplay* sync_display_ = nullptr;
+  int sync_event_base_ = 0;
+  XSyncAlarm away_alarm_ = None;
+  XSyncAlarm back_alarm_ = None;
   bool polled_away_ = false;
   guint poll_source_ = 0;
 };

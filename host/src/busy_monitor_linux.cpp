@@ -127,10 +127,11 @@ struct BusyMonitor::Impl {
     // Never starts a sound server of its own. The first attempt fails at once when there is
     // none (so the first look is over); later ones wait for a server to appear.
     const auto flags = static_cast<pa_context_flags_t>(PA_CONTEXT_NOAUTOSPAWN | (sound_settled ? PA_CONTEXT_NOFAIL : 0));
-    // A refused connection may run the state callback (which drops `sound`) before connect
-    // returns: the reason is read from a context held here, not from the dropped one.
+    // A refused connection may run the state callback before connect returns; that callback has
+    // then told the reason and dropped `sound`. Otherwise the reason is read from a context held
+    // here.
     pa_context* context = pa_context_ref(sound);
-    if (pa_context_connect(context, nullptr, flags, nullptr) < 0) {
+    if (pa_context_connect(context, nullptr, flags, nullptr) < 0 && sound) {
       std::fprintf(stderr, "limberly: no sound server to watch for calls: %s\n", pa_strerror(pa_context_errno(context)));
       drop_sound();
       settle(sound_settled);
