@@ -2,11 +2,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "autostart.hpp"
 #include "shell.hpp"
 #include "startup.hpp"
 #include "updater/install_tree.hpp"
 
 int main(int argc, char** argv) {
+  // Read before anything can replace the running file (see autostart.hpp).
+  (void)limberly::executable_at_start();
   limberly::ShellOptions options;
   if (const char* instance = std::getenv("LIMBERLY_INSTANCE")) options.instance = instance;
   for (int i = 1; i < argc; ++i) {
