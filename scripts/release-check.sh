@@ -38,6 +38,8 @@ check "metainfo is valid" appstreamcli validate --no-net "$work/root/usr/share/m
 mkdir -p "$work/tree" && tar -xzf "$tarball" -C "$work/tree"
 check "tarball holds the same program as the package" cmp "$work/tree/bin/limberly" "$work/root/usr/bin/limberly"
 check "tarball signature verifies with the release key" minisign -Vm "$tarball" -p "$work/release.pub"
+check "signature's trusted comment names this release as the updater expects" \
+  bash -c "minisign -Vm '$tarball' -p '$work/release.pub' | grep -qx 'Trusted comment: limberly $version linux-x86_64'"
 check "manifest offers this version's tarball with its signature" node -e '
   const fs = require("fs");
   const [manifest, sig, name, version] = process.argv.slice(1);

@@ -49,6 +49,8 @@ deb="$out/$(basename "$deb")"
 rm -rf "$out/.cpack"
 
 if [ -n "${MINISIGN_KEY:-}" ]; then
+  # The trusted comment binds the signature to this release: the updater installs a package only
+  # when it reads exactly "limberly <offered version> linux-x86_64" (host/src/updater/README.md).
   minisign -S -s "$MINISIGN_KEY" -m "$tarball" -t "limberly $version linux-x86_64" >/dev/null
   base_url=${RELEASE_BASE_URL:-https://limberly.app/downloads}
   VERSION="$version" URL="${base_url%/}/$(basename "$tarball")" SIG="$tarball.minisig" NOTES="${RELEASE_NOTES:-}" \

@@ -34,15 +34,18 @@ const program = join(work, 'limberly');
 execFileSync('objcopy', ['--strip-debug', settings.executable, program]);
 const programHash = sha256(readFileSync(program));
 
-/** A release tarball of one version directory holding the program, signed with the test key. */
-function publish(name: string): string {
+/**
+ * A release tarball of one version directory holding the program, signed with the test key and
+ * the trusted comment the release script gives `version`.
+ */
+function publish(name: string, version: string): string {
   const stage = join(work, `stage-${name}`);
   mkdirSync(join(stage, 'bin'), { recursive: true });
   copyFileSync(program, join(stage, 'bin/limberly'));
   chmodSync(join(stage, 'bin/limberly'), 0o755);
   const file = join(work, name);
   execFileSync('tar', ['-czf', file, '-C', stage, '.']);
-  execFileSync('minisign', ['-S', '-s', join(material, 'update.key'), '-m', file, '-t', `limberly ${name}`]);
+  execFileSync('minisign', ['-S', '-s', join(material, 'update.key'), '-m', file, '-t', `limberly ${version} linux-x86_64`]);
   files.set(name, readFileSync(file));
   return readFileSync(`${file}.minisig`).toString('base64');
 }
@@ -58,9 +61,12 @@ function offer(version: string, url: string, signature: string) {
 
 let good: ReturnType<typeof offer>;
 let tampered: ReturnType<typeof offer>;
+let replayed: ReturnType<typeof offer>;
 
 beforeAll(async () => {
-  const signature = publish('limberly-0.1.5.tar.gz');
+  const signature = publish('limberly-0.1.5.tar.gz', '0.1.5');
+  // The genuine, signed package of the release that is running, offered under a newer version.
+  replayed = offer('0.1.6', `${origin}/downloads/limberly-0.1.4.tar.gz`, publish('limberly-0.1.4.tar.gz', '0.1.4'));
   good = offer('0.1.5', `${origin}/downloads/limberly-0.1.5.tar.gz`, signature);
   // The same signature over bytes changed after signing, in the middle of the compressed stream.
   const bytes = Buffer.from(files.get('limberly-0.1.5.tar.gz')!);
@@ -197,10 +203,11 @@ describe('updating a per-user install', () => {
     expect(readlinkSync(join(lib, 'previous'))).toBe('versions/0.1.4');
   });
 
-  it('refuses a tampered package, an http:// package and a downgrade, keeping 0.1.4 running and whole', async () => {
+  it('refuses a tampered package, an older release offered as newer, an http:// package and a downgrade, keeping 0.1.4 running and whole', async () => {
     const { url, signature } = good.platforms['linux-x86_64'];
     const cases = [
       { name: 'tampered package', offer: tampered, answer: 'offer' },
+      { name: '0.1.4 offered as 0.1.6', offer: replayed, answer: 'offer' },
       { name: 'http:// package', offer: offer('0.1.5', url.replace('https:', 'http:'), signature), answer: 'error' },
       { name: 'downgrade', offer: offer('0.1.3', url, signature), answer: 'nothing' },
     ];

@@ -134,9 +134,9 @@ void set_autostart_state(const json& args, HostServices&, Reply reply) {
   if (enabled == args.end() || !enabled->is_boolean()) {
     return reply(Answer::failure("set_autostart: argument 'enabled' must be true or false"));
   }
-  std::error_code error;
-  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return reply(Answer::failure("set_autostart: cannot tell where the program is: " + error.message()));
+  // Where the program was at start: by now an upgrade may have replaced the running file.
+  const std::filesystem::path& executable = executable_at_start();
+  if (executable.empty()) return reply(Answer::failure("set_autostart: cannot tell where the program is"));
   if (auto failure = set_autostart(autostart_entry(), stable_launcher(executable), enabled->get<bool>())) {
     return reply(Answer::failure("set_autostart: " + *failure));
   }

@@ -4,11 +4,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "autostart.hpp"
 #include "shell.hpp"
 #include "startup.hpp"
 #include "updater/install_tree.hpp"
 
 int main(int argc, char** argv) {
+  // Read before anything can replace the running file (see autostart.hpp).
+  (void)limberly::executable_at_start();
   // A file-size limit must fail the write that meets it (the save reports it), not end the program.
   signal(SIGXFSZ, SIG_IGN);
   limberly::ShellOptions options;

@@ -212,6 +212,10 @@ export const en = {
     holdBreaks: 'Hold breaks during calls and full-screen',
     holdBreaksHint: 'Also during Do Not Disturb. The reminder comes a minute after they end, or silently after 30 minutes.',
     startAtLoginFailed: "Couldn't change this: the autostart folder can't be written.",
+    startAtLoginBadPath:
+      "Couldn't turn this on: a folder Limberly is installed in has a line break or another control character in its name, which a login entry can't hold.",
+    startAtLoginNoProgram:
+      "Couldn't turn this on: Limberly's program file is gone or can't be run (moved or removed since Limberly started). Start Limberly again and retry.",
     keepInTray: 'Keep running in the tray when the window is closed',
     keepInTrayMissing: 'This desktop shows no tray icons, so closing the window quits Limberly.',
     awayAsBreak: 'Count time away as a break',

@@ -261,7 +261,7 @@ describe('SettingsPanel test notification', () => {
 });
 
 describe('start at login', () => {
-  function control(initial: boolean, failWrites = false) {
+  function control(initial: boolean, failWrites: boolean | string = false) {
     let state = initial;
     const writes: boolean[] = [];
     return {
@@ -269,6 +269,7 @@ describe('start at login', () => {
       read: vi.fn(async () => state),
       write: vi.fn(async (on: boolean) => {
         writes.push(on);
+        if (typeof failWrites === 'string') throw new Error(failWrites);
         if (failWrites) throw new Error('set_autostart: cannot create /home/u/.config/autostart: Not a directory');
         state = on;
         return state;
@@ -300,6 +301,19 @@ describe('start at login', () => {
     expect((await screen.findByRole('alert')).textContent).toBe(en.settings.startAtLoginFailed);
     await vi.waitFor(() => expect(toggle.checked).toBe(false));
     expect(toggle.getAttribute('aria-describedby')).toBe('setting-startAtLogin-failed');
+  });
+
+  it.each([
+    ['set_autostart: launcher path unusable: it holds a control character: /opt/a\\x0ab/bin/limberly', en.settings.startAtLoginBadPath],
+    ['set_autostart: launcher missing: /opt/limberly/bin/limberly: No such file or directory', en.settings.startAtLoginNoProgram],
+    ['set_autostart: cannot write /home/u/.config/autostart/x.desktop: No space left on device', en.settings.startAtLoginFailed],
+  ])('names the reason the host gave for refusing: %s', async (reason, shown) => {
+    const panel = setup({}, { startAtLogin: control(false, reason) });
+    const toggle = (await within(panel.openPanel()).findByRole('switch', { name: en.settings.startAtLogin })) as HTMLInputElement;
+    await vi.waitFor(() => expect(toggle.disabled).toBe(false));
+    fireEvent.click(toggle);
+    expect((await screen.findByRole('alert')).textContent).toBe(shown);
+    await vi.waitFor(() => expect(toggle.checked).toBe(false));
   });
 });
 

@@ -1,7 +1,13 @@
 import { useEffect, useState } from 'preact/hooks';
 import type { Localizer } from '../locales/localizer';
 import { SwitchSetting } from './switch-setting';
-import type { StartAtLogin } from '../system/start-at-login';
+import { startAtLoginProblem, type StartAtLogin, type StartAtLoginProblem } from '../system/start-at-login';
+
+const problemText = {
+  folder: 'settings.startAtLoginFailed',
+  path: 'settings.startAtLoginBadPath',
+  program: 'settings.startAtLoginNoProgram',
+} as const satisfies Record<StartAtLoginProblem, string>;
 
 /**
  * The "Start at login" switch. It shows what the host reports, not what was pressed: a change the
@@ -10,7 +16,7 @@ import type { StartAtLogin } from '../system/start-at-login';
 export function StartAtLoginSetting({ control, localizer }: { control: StartAtLogin; localizer: Localizer }) {
   const t = localizer.translate;
   const [enabled, setEnabled] = useState<boolean | null>(null);
-  const [failed, setFailed] = useState(false);
+  const [problem, setProblem] = useState<StartAtLoginProblem | null>(null);
 
   useEffect(() => {
     let live = true;
@@ -24,14 +30,14 @@ export function StartAtLoginSetting({ control, localizer }: { control: StartAtLo
   }, [control]);
 
   const change = (on: boolean) => {
-    setFailed(false);
+    setProblem(null);
     control.write(on).then(
       (now) => {
         setEnabled(now);
-        setFailed(now !== on);
+        setProblem(now !== on ? 'folder' : null);
       },
-      () => {
-        setFailed(true);
+      (error: unknown) => {
+        setProblem(startAtLoginProblem(error));
         control.read().then(setEnabled, () => setEnabled(false));
       },
     );
@@ -43,7 +49,7 @@ export function StartAtLoginSetting({ control, localizer }: { control: StartAtLo
       checked={enabled === true}
       disabled={enabled === null}
       onChange={change}
-      note={failed ? { id: 'setting-startAtLogin-failed', text: t('settings.startAtLoginFailed'), error: true } : undefined}
+      note={problem ? { id: 'setting-startAtLogin-failed', text: t(problemText[problem]), error: true } : undefined}
     />
   );
 }

@@ -18,6 +18,24 @@ bool is_https_url(std::string_view url) {
   return std::none_of(url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f; });
 }
 
+std::string release_comment(std::string_view version, std::string_view platform) {
+  return "limberly " + std::string(version) + " " + std::string(platform);
+}
+
+Outcome check_release_comment(std::string_view comment, std::string_view version, std::string_view platform) {
+  // A space in either part would let one comment read as another split.
+  const bool plain = !version.empty() && !platform.empty() && version.find(' ') == std::string_view::npos &&
+                     platform.find(' ') == std::string_view::npos;
+  if (plain && comment == release_comment(version, platform)) return Done{};
+  // The comment is shown as a hint only: printable, and short.
+  std::string shown;
+  for (const char c : comment.substr(0, 80)) {
+    shown += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c;
+  }
+  if (comment.size() > 80) shown += "...";
+  return Failure{"package is signed as \"" + shown + "\", not as \"" + release_comment(version, platform) + "\""};
+}
+
 Result<std::optional<UpdateOffer>> parse_manifest(std::string_view text, const Version& running, std::string_view platform) {
   if (text.size() > manifest_size_cap) return Failure{"manifest larger than 64 KiB"};
   nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);

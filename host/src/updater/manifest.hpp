@@ -32,6 +32,16 @@ struct UpdateOffer {
 Result<std::optional<UpdateOffer>> parse_manifest(std::string_view text, const Version& running,
                                    std::string_view platform = update_platform);
 
+// The trusted comment scripts/release.sh signs into a package: "limberly VERSION PLATFORM". The
+// comment is covered by the signature, so it is what ties a signed package to one release.
+std::string release_comment(std::string_view version, std::string_view platform = update_platform);
+
+// Whether a verified trusted comment names exactly `version` (the offered one, as the manifest
+// spells it) and `platform`. Anything else, however close, is another release's package: an
+// older release replayed under a newer version would otherwise install and start.
+Outcome check_release_comment(std::string_view comment, std::string_view version,
+                              std::string_view platform = update_platform);
+
 // Whether `url` is an https address with a host. Redirects are held to the same rule by the
 // transport.
 bool is_https_url(std::string_view url);

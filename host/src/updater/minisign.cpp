@@ -123,13 +123,14 @@ Outcome verify_minisign(const MinisignPublicKey& key, const MinisignSignature& s
   return Done{};
 }
 
-Outcome verify_package(std::string_view public_key_base64, std::string_view signature_base64,
-                       std::span<const std::uint8_t> data) {
+Result<std::string> verify_package(std::string_view public_key_base64, std::string_view signature_base64,
+                                   std::span<const std::uint8_t> data) {
   const auto key = parse_public_key_base64(public_key_base64);
   if (!key) return Failure{"configured " + key.reason()};
   const auto signature = parse_signature_base64(signature_base64);
   if (!signature) return Failure{signature.reason()};
-  return verify_minisign(*key, *signature, data);
+  if (auto verified = verify_minisign(*key, *signature, data); !verified) return Failure{verified.reason()};
+  return signature->trusted_comment;
 }
 
 }  // namespace limberly

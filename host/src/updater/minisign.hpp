@@ -41,8 +41,9 @@ Result<MinisignSignature> parse_signature_base64(std::string_view base64);
 Outcome verify_minisign(const MinisignPublicKey& key, const MinisignSignature& signature,
                         std::span<const std::uint8_t> data);
 
-// Parses the Base64 signature and verifies `data` with it: the one call the installer makes.
-Outcome verify_package(std::string_view public_key_base64, std::string_view signature_base64,
+// Parses the Base64 signature and verifies `data` with it: the one call the installer makes. The
+// trusted comment, once the signature holds; what it must say is the caller's rule.
+Result<std::string> verify_package(std::string_view public_key_base64, std::string_view signature_base64,
                        std::span<const std::uint8_t> data);
 
 }  // namespace limberly

@@ -67,9 +67,12 @@ void Updater::download_and_install(std::int64_t rid, Reply reply) {
   auto install = [offer = it->second, key = config_.public_key, ca = config_.ca_file, tree = *tree_]() -> Answer {
     auto package = https_get(offer.url, package_fetch, ca);
     if (!package) return Answer::failure("plugin:updater|download_and_install: " + package.reason());
-    // Nothing is unpacked before the signature holds.
-    if (auto verified = verify_package(key, offer.signature, *package); !verified) {
-      return Answer::failure("plugin:updater|download_and_install: " + verified.reason());
+    // Nothing is unpacked before the signature holds, and the signed comment names the very
+    // release on offer: the manifest alone may not relabel an older package as newer.
+    const auto signed_as = verify_package(key, offer.signature, *package);
+    if (!signed_as) return Answer::failure("plugin:updater|download_and_install: " + signed_as.reason());
+    if (auto named = check_release_comment(*signed_as, offer.version); !named) {
+      return Answer::failure("plugin:updater|download_and_install: " + named.reason());
     }
     if (auto installed = install_version(tree, offer.version, *package); !installed) {
       return Answer::failure("plugin:updater|download_and_install: " + installed.reason());

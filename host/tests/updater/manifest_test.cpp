@@ -60,4 +60,55 @@ TEST(Manifest, UnusableManifestsAreRefused) {
   }
 }
 
+TEST(Manifest, OnlyTheTrustedCommentOfTheOfferedReleaseIsAccepted) {
+  using namespace std::string_literals;
+  // What scripts/release.sh signs: the updater and the script must agree on it exactly.
+  EXPECT_EQ(limberly::release_comment("0.1.6"), "limberly 0.1.6 linux-x86_64");
+  const struct {
+    std::string comment;
+    const char* version;  // offered
+    bool accepted;
+  } rows[] = {
+      {"limberly 0.1.6 linux-x86_64", "0.1.6", true},
+      {"limberly 0.1.6-rc.1+b7 linux-x86_64", "0.1.6-rc.1+b7", true},
+      // An older (or any other) release's genuine package under the offered version.
+      {"limberly 0.1.4 linux-x86_64", "0.1.6", false},
+      {"limberly 0.1.6-rc.1 linux-x86_64", "0.1.6", false},
+      {"limberly 0.1.6 linux-x86_64", "0.1.6-rc.1", false},
+      {"limberly 0.1.6+b2 linux-x86_64", "0.1.6", false},
+      // Another platform's package.
+      {"limberly 0.1.6 linux-aarch64", "0.1.6", false},
+      {"limberly 0.1.6 linux-x86_64-musl", "0.1.6", false},
+      {"limberly 0.1.6", "0.1.6", false},
+      // Extra text around the right words.
+      {"limberly 0.1.6 linux-x86_64 ", "0.1.6", false},
+      {"limberly 0.1.6 linux-x86_64\n", "0.1.6", false},
+      {"limberly 0.1.6 linux-x86_64\0"s, "0.1.6", false},
+      {" limberly 0.1.6 linux-x86_64", "0.1.6", false},
+      {"limberly  0.1.6 linux-x86_64", "0.1.6", false},
+      {"limberly 0.1.6 linux-x86_64 (0.1.4 rebuilt)", "0.1.6", false},
+      {"not limberly 0.1.6 linux-x86_64", "0.1.6", false},
+      // Prefixes of one another: 0.1.6 is not 0.1.60 nor 0.1.6x, and the name is not a prefix.
+      {"limberly 0.1.60 linux-x86_64", "0.1.6", false},
+      {"limberly 0.1.6 linux-x86_64", "0.1.60", false},
+      {"limberlyx 0.1.6 linux-x86_64", "0.1.6", false},
+      {"Limberly 0.1.6 linux-x86_64", "0.1.6", false},
+      // What minisign writes when no comment is given, and nothing at all.
+      {"timestamp:1765000000\tfile:limberly-0.1.6-linux-x86_64.tar.gz\thashed", "0.1.6", false},
+      {"", "0.1.6", false},
+      // An offered "version" that would smuggle a platform in is no version.
+      {"limberly 0.1.6 linux-x86_64 linux-x86_64", "0.1.6 linux-x86_64", false},
+      {"limberly  linux-x86_64", "", false},
+  };
+  for (const auto& row : rows) {
+    const limberly::Outcome checked = limberly::check_release_comment(row.comment, row.version);
+    EXPECT_EQ(static_cast<bool>(checked), row.accepted) << "\"" << row.comment << "\" offered as " << row.version;
+  }
+  // The refusal says what was signed (printable) and what was expected.
+  const auto refused = limberly::check_release_comment("limberly 0.1.4 linux-x86_64\n", "0.1.6");
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.reason(),
+            "package is signed as \"limberly 0.1.4 linux-x86_64?\", not as \"limberly 0.1.6 linux-x86_64\"");
+}
+
 }  // namespace

@@ -129,13 +129,15 @@ class UpdaterHttps : public ::testing::Test {
     fs::remove_all(dir);
   }
 
-  // Serves `package` at /<name>.tar.gz signed with `key` ("test" or "other"); the signature's
-  // Base64. `served` replaces the bytes on the server after signing (tampering, truncation).
+  // Serves `package` at /<name>.tar.gz signed with `key` ("test" or "other") and the trusted
+  // comment a release of `signed_as` carries; the signature's Base64. `served` replaces the bytes
+  // on the server after signing (tampering, truncation).
   static std::string publish(const std::string& name, const std::vector<std::uint8_t>& package,
-                             const std::string& key = "test", std::optional<std::vector<std::uint8_t>> served = {}) {
+                             const std::string& key = "test", std::optional<std::vector<std::uint8_t>> served = {},
+                             const std::string& signed_as = release_comment("0.1.5")) {
     const fs::path file = dir / "www" / (name + ".tar.gz");
     write_file(file, package);
-    run("minisign -S -s " + (dir / (key + ".key")).string() + " -m " + file.string() + " -t 'limberly " + name + "'");
+    run("minisign -S -s " + (dir / (key + ".key")).string() + " -m " + file.string() + " -t '" + signed_as + "'");
     const std::string signature = base64(read_file(file.string() + ".minisig"));
     if (served) write_file(file, *served);
     return signature;
@@ -290,8 +292,13 @@ TEST_F(UpdaterHttps, RefusedPackagesLeaveTheRunningVersionWhole) {
       {"link out", publish("link-out", make_package({{"bin/limberly", AE_IFREG, "x", "", 0755},
                                                      {"home", AE_IFLNK, "", "../../"}}))},
       {"device file", publish("device", make_package({{"bin/limberly", AE_IFREG, "x", "", 0755}, {"dev", AE_IFCHR}}))},
+      // Genuine packages of other releases, offered as 0.1.5 by the manifest.
+      {"older release replayed", publish("replayed", good_package("0.1.3"), "test", {}, release_comment("0.1.3"))},
+      {"another platform's", publish("platform", good_package("0.1.5"), "test", {}, release_comment("0.1.5", "linux-aarch64"))},
+      {"comment with extra text", publish("extra", good_package("0.1.5"), "test", {}, release_comment("0.1.5") + " beta")},
   };
-  const std::vector<std::string> names = {"tampered", "truncated", "other-key", "absolute", "link-out", "device"};
+  const std::vector<std::string> names = {"tampered", "truncated", "other-key", "absolute", "link-out", "device",
+                                          "replayed", "platform", "extra"};
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const Case& c = cases[i];
     Tree tree;
