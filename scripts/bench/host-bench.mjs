@@ -68,6 +68,14 @@ const scenarios = [
     timer: { phase: 'exercising', endsAt: farAhead, durationMs: 2 * 60000, step: 0 },
     press: true,
   },
+  // Nobody at the keyboard: two seconds without input count as away (a threshold only a program
+  // under automation may be given), so the whole CPU window is spent away. Beside "idle", where
+  // the same nobody is still present, it shows what being away costs.
+  {
+    name: 'limberly idle, away',
+    command: [limberly, '--automation'],
+    env: { LIMBERLY_AWAY_IDLE_MS: '2000' },
+  },
   // Only the start: what shows before the first frame when the page is dark and the program has
   // started before (and kept the page's background).
   {
@@ -80,7 +88,7 @@ const scenarios = [
 ]
   .flatMap((s) =>
     process.env.BENCH_BASELINE && s.command[0] === limberly
-      ? [s, { ...s, name: `baseline ${s.name}`, command: [process.env.BENCH_BASELINE] }]
+      ? [s, { ...s, name: `baseline ${s.name}`, command: [process.env.BENCH_BASELINE, ...s.command.slice(1)] }]
       : [s],
   )
   .filter((s) => s.name.includes(only) || s.name.startsWith('bare window'));
@@ -219,6 +227,7 @@ async function measure(scenario) {
     XDG_DATA_HOME: join(home, 'data'),
     XDG_CACHE_HOME: join(home, 'cache'),
     XDG_CONFIG_HOME: join(home, 'config'),
+    ...scenario.env,
   };
   const items = {};
   if (scenario.timer) items['lb.timer'] = scenario.timer;
