@@ -87,6 +87,7 @@ export const en = {
     found_one: '{{count}} exercise',
     found_other: '{{count}} exercises',
     nothing: 'Nothing found. Try removing some filters.',
+    filters: 'Filters',
     reset: 'Reset filters',
     area: 'Body area',
     kind: 'Type',

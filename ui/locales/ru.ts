@@ -90,6 +90,7 @@ export const ru: RussianShape<EnglishTable> = {
     found_many: '{{count}} упражнений',
     found_other: '{{count}} упражнения',
     nothing: 'Ничего не найдено. Попробуйте убрать часть фильтров.',
+    filters: 'Фильтры',
     reset: 'Сбросить фильтры',
     area: 'Часть тела',
     kind: 'Тип',
