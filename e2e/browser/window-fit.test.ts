@@ -7,6 +7,7 @@ import { mkdirSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import type { Locator, Page } from 'playwright-core';
 import { beforeAll, describe, expect, it } from 'vitest';
+import { audit } from '../support/axe-audit';
 import { artifactsDir } from '../support/ports';
 import { builtUiInChromium, type OpenOptions } from '../support/built-ui';
 
@@ -157,6 +158,7 @@ describe.each(SIZES)('at $width × $height', (size) => {
     for (let i = 0; i < 6; i++) await page.mouse.wheel(0, 400);
     await expect.poll(() => placeInWindow(done)).toBe('inside');
     expect(await sideways(page)).toEqual({ overflow: 0, scrolled: 0 });
+    expect(await audit(page, '.settings-popover')).toEqual([]);
     await page.keyboard.press('Escape');
 
     // The catalog opens with the focus in its search; what is typed there finds results on the first screen.
@@ -209,6 +211,7 @@ describe('at the smallest size, 420 × 560', () => {
     await tabTo(page, 'Filters');
     await page.keyboard.press('Enter');
     expect(await catalog.getByRole('button', { name: 'Filters' }).getAttribute('aria-expanded')).toBe('true');
+    expect(await audit(page)).toEqual([]);
     await tabTo(page, 'Legs');
     await page.keyboard.press('Enter');
     // Folded again, the switch tells that a filter is on.
@@ -249,10 +252,12 @@ describe('at the smallest size, 420 × 560', () => {
     const { page, close } = await open({ ...SMALLEST, seed: onDesk });
     await page.locator('.select-button').click();
     const list = page.getByRole('listbox');
-    // The active row shows its buttons; each own set is made active in turn.
+    // The active row shows its buttons: the list opens on the chosen set, and the arrow key
+    // (unlike the mouse, which a list that scrolls can leave over another row) moves on to the copy.
     for (const [index, name] of [desk.name, deskCopy.name].entries()) {
+      if (index > 0) await page.keyboard.press('ArrowDown');
       const row = list.locator('.select-group .select-option').nth(index);
-      await row.hover();
+      await expect.poll(() => row.getAttribute('class')).toContain('active');
       await row.locator('.select-actions').waitFor();
       const fit = await row.evaluate((option) => {
         const label = option.querySelector('.select-option-label')!;
