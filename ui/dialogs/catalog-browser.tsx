@@ -113,7 +113,9 @@ export function CatalogBrowser({ figure, localizer, store, onPick, onClose, now 
   const [selectedId, setSelectedId] = useState<string | null>(null);
   const [cardShown, setCardShown] = useState(false);
   const [editing, setEditing] = useState<ExerciseSource | null>(null);
-  const ids = { title: useId(), count: useId(), card: useId() };
+  // Folded only where the stylesheet offers the switch: a narrow window keeps its first screen for results.
+  const [filtersOpen, setFiltersOpen] = useState(false);
+  const ids = { title: useId(), count: useId(), card: useId(), filters: useId() };
   const searchRef = useRef<HTMLInputElement>(null);
   const listSideRef = useRef<HTMLDivElement>(null);
 
@@ -125,6 +127,7 @@ export function CatalogBrowser({ figure, localizer, store, onPick, onClose, now 
   // The shown exercise's row is always drawn, so the highlighted row is never missing.
   const rows = Math.max(drawn, shown ? results.indexOf(shown) + 1 : 0);
   const active = anythingActive(query);
+  const ticked = filters.areas.length + filters.kinds.length + filters.equipment.length;
 
   const select = (id: string) => {
     setSelectedId(id);
@@ -186,10 +189,21 @@ export function CatalogBrowser({ figure, localizer, store, onPick, onClose, now 
               {t('catalog.mine')}
               {own.length > 0 && <span class="chip-count">{own.length}</span>}
             </button>
+            <button
+              type="button"
+              class={ticked > 0 ? 'picker-chip catalog-filters-toggle active' : 'picker-chip catalog-filters-toggle'}
+              aria-expanded={filtersOpen}
+              aria-controls={ids.filters}
+              onClick={() => setFiltersOpen(!filtersOpen)}
+            >
+              {t('catalog.filters')}
+              {ticked > 0 && <span class="chip-count">{ticked}</span>}
+            </button>
             <button type="button" class="btn btn-soft btn-small" onClick={() => setEditing({ kind: 'new' })}>
               + {t('catalog.new')}
             </button>
           </div>
+          <div id={ids.filters} class={filtersOpen ? 'catalog-filters open' : 'catalog-filters'}>
           <ChipGroup
             label={t('catalog.area')}
             values={BODY_AREAS}
@@ -211,6 +225,7 @@ export function CatalogBrowser({ figure, localizer, store, onPick, onClose, now 
             labelOf={(id) => t(`catalog.equipments.${id}`)}
             onToggle={(id) => setFilters((before) => ({ ...before, equipment: toggled(before.equipment, id) }))}
           />
+          </div>
           {active && (
             <button type="button" class="btn btn-link catalog-reset" onClick={reset}>
               {t('catalog.reset')}

@@ -212,7 +212,8 @@ describe('ExerciseInfo', () => {
 
   it.each<[string, Partial<PlannedExercise>, string, string[]]>([
     ['an own exercise, with the own tag and its sections', { userExerciseId: 'ux_1', catalogId: 'squats' }, 'Wall squat', ['Mine', 'Strength', 'No equipment']],
-    ['a catalog exercise in the UI language', { catalogId: 'squats' }, catalogExercise('squats')!.text.en.name, []],
+    ['a catalog exercise under the name the plan gives it', { catalogId: 'squats', name: catalogExercise('squats')!.text.en.name }, catalogExercise('squats')!.text.en.name, []],
+    ['a catalog exercise renamed in its set: its own name over the catalog’s sections', { catalogId: 'squats' }, 'Stored name', []],
     ['a deleted own exercise that matches nothing: its stored words', { userExerciseId: 'ux_gone' }, 'Stored name', []],
   ])('%s', (_name, change, title, tags) => {
     const { store, localizer } = services([own('ux_1', 'Wall squat')]);

@@ -128,7 +128,7 @@ export function ExerciseDetail({ subject, figure, titleId, t }: ExerciseDetailPr
   );
 }
 
-/** What the information dialog shows for a planned exercise: its own exercise, its catalog record, or its stored words. */
+/** What the information dialog shows for a planned exercise: its own exercise, its catalog record under the entry's words, or its stored words. */
 export function infoSubject(
   planned: PlannedExercise,
   own: { find(id: string): DetailRecord | undefined },
@@ -137,7 +137,15 @@ export function infoSubject(
   const user = planned.userExerciseId === undefined ? undefined : own.find(planned.userExerciseId);
   if (user) return { record: user, own: true };
   const catalog = planned.catalogId === undefined ? undefined : catalogExercise(planned.catalogId);
-  if (catalog) return { record: { ...catalog, text: exerciseTextFor(catalog, language) }, own: false };
+  if (catalog) {
+    // The plan already holds the entry's words: the catalog's own in this language, or the user's
+    // for an exercise renamed in the set; the rest of the description is the catalog's.
+    const text = exerciseTextFor(catalog, language);
+    return {
+      record: { ...catalog, text: { ...text, name: planned.name, short: planned.description || text.short } },
+      own: false,
+    };
+  }
   return { text: { name: planned.name, short: planned.description }, muscles: planned.muscles };
 }
 

@@ -5,6 +5,7 @@
 import { catalogMuscles, findCatalogExerciseByName, isCatalogId, legacyIconMuscles } from './catalog';
 import { plainFigureSpec, readMuscleSpec, type MuscleSpec } from './muscle-spec';
 import type { UserExercise } from './user-exercises';
+import { linkedEntryWords } from './linked-entry-words';
 
 export const SET_COLORS = [
   { name: 'red', hex: '#d93f4a' },
@@ -220,7 +221,11 @@ function plannedFromCatalog(catalogId: string, t: TextLookup): PlannedExercise {
   };
 }
 
-function plannedFromEntry(entry: SetEntry, userExercises: ReadonlyMap<string, UserExercise>): PlannedExercise {
+function plannedFromEntry(
+  entry: SetEntry,
+  userExercises: ReadonlyMap<string, UserExercise>,
+  t: TextLookup,
+): PlannedExercise {
   const own = entry.userExerciseId === undefined ? undefined : userExercises.get(entry.userExerciseId);
   if (own) {
     return {
@@ -235,8 +240,7 @@ function plannedFromEntry(entry: SetEntry, userExercises: ReadonlyMap<string, Us
     entry.catalogId ?? (isCatalogId(entry.id) ? entry.id : findCatalogExerciseByName(entry.name)?.id);
   const planned: PlannedExercise = {
     id: entry.id,
-    name: entry.name,
-    description: entry.description,
+    ...linkedEntryWords(entry, catalogId, t),
     // A name match links the entry to the catalog, but its figure stays the entry's own.
     muscles: entry.muscles ?? legacyIconMuscles(entry.icon) ?? plainFigureSpec,
   };
@@ -254,7 +258,7 @@ export function resolveActiveSet(
   const custom = findCustomSet(setId, customSets);
   if (custom) {
     const byId = new Map(userExercises.map((exercise) => [exercise.id, exercise]));
-    return custom.exercises.map((entry) => plannedFromEntry(entry, byId));
+    return custom.exercises.map((entry) => plannedFromEntry(entry, byId, t));
   }
   return (builtInById.get(setId) ?? warmup).exercises.map((id) => plannedFromCatalog(id, t));
 }

@@ -51,6 +51,11 @@ function Chevron() {
   );
 }
 
+/** The gap kept between the open list and the window's bottom edge. */
+const LIST_WINDOW_MARGIN = 16;
+/** A list lower in the window than this keeps this much and lets the page scroll to the rest. */
+const LIST_MIN_HEIGHT = 240;
+
 const Dot = ({ color }: { color: string }) => <span class={`set-dot set-${color}`} aria-hidden="true" />;
 
 /** The drop-down that chooses the active exercise set and opens the set editor. */
@@ -88,6 +93,24 @@ export function SetPicker({ group, builtIn, custom, onChange, onCreate, onEdit, 
   // Opening hands the keyboard to the list before the next key can arrive.
   useLayoutEffect(() => {
     if (open) listRef.current?.focus();
+  }, [open]);
+
+  // The list drops over whatever is below the side panel and may take the room down to the
+  // window's bottom edge; it scrolls inside itself only past that.
+  useLayoutEffect(() => {
+    const list = listRef.current;
+    if (!open || !list) return;
+    const fit = () => {
+      const room = window.innerHeight - Math.max(list.getBoundingClientRect().top, 0) - LIST_WINDOW_MARGIN;
+      list.style.maxHeight = `${Math.max(room, LIST_MIN_HEIGHT)}px`;
+    };
+    fit();
+    window.addEventListener('resize', fit);
+    window.addEventListener('scroll', fit, { passive: true });
+    return () => {
+      window.removeEventListener('resize', fit);
+      window.removeEventListener('scroll', fit);
+    };
   }, [open]);
 
   useEffect(() => {

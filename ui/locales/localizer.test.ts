@@ -24,13 +24,13 @@ describe('translate with the real tables', () => {
       'en',
       ['notify.app.testDelayed_windows', 'notify.app.testDelayed'],
       10,
-      "The notification comes in 10 seconds. Switch to another window: while Limberly is in front, the system doesn't show it on screen.",
+      'The notification comes in 10 seconds. Switch to another window to see it the way it comes while you work.',
     ],
     [
       'ru',
       ['notify.app.testDelayed_windows', 'notify.app.testDelayed'],
       10,
-      'Уведомление придёт через 10 секунд. Переключитесь на другое окно: пока Limberly на переднем плане, система не показывает его на экране.',
+      'Уведомление придёт через 10 секунд. Переключитесь на другое окно, чтобы увидеть его таким, каким оно приходит во время работы.',
     ],
   ])('%s %j with count %i', (language, key, count, expected) => {
     expect(inLanguage(language).translate(key, { count })).toBe(expected);

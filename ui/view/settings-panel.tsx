@@ -20,6 +20,11 @@ import { StartAtLoginSetting } from './start-at-login-setting';
 import { AwaySetting } from './away-setting';
 import './settings-panel.css';
 
+/** The gap kept between the open panel and the window's bottom edge. */
+const WINDOW_MARGIN = 16;
+/** Below this the panel would show too little to scroll through; the page scrolls to the rest. */
+const MIN_PANEL_HEIGHT = 200;
+
 /** The desktop host holds the test notification back this long, so another window can come to the front. */
 export const TEST_DELAY_SECONDS = 10;
 
@@ -118,6 +123,28 @@ export function SettingsPanel({
   // Focused before the next key can arrive, so typing right after the click lands in the field.
   useLayoutEffect(() => {
     if (open && finePointer()) popoverRef.current?.querySelector<HTMLInputElement>('.minutes-input')?.focus();
+  }, [open]);
+
+  // The panel hangs from the gear and grows with every setting the host offers: held to the room
+  // between its top and the window's bottom, it scrolls inside itself, so that every row can be
+  // reached by wheel and by Tab at any window size. Measured from the panel's offset, which its
+  // opening animation's scale does not change.
+  useLayoutEffect(() => {
+    const root = rootRef.current;
+    const popover = popoverRef.current;
+    if (!open || !root || !popover) return;
+    const fit = () => {
+      const top = root.getBoundingClientRect().top + popover.offsetTop;
+      const room = window.innerHeight - Math.max(top, 0) - WINDOW_MARGIN;
+      popover.style.maxHeight = `${Math.max(room, MIN_PANEL_HEIGHT)}px`;
+    };
+    fit();
+    window.addEventListener('resize', fit);
+    window.addEventListener('scroll', fit, { passive: true });
+    return () => {
+      window.removeEventListener('resize', fit);
+      window.removeEventListener('scroll', fit);
+    };
   }, [open]);
 
   useEffect(() => {
