@@ -370,7 +370,17 @@ describe('the catalog in one column', () => {
     const browser = top(page);
     const row = browser.locator('.picker-item').nth(1);
     const name = (await row.locator('.picker-item-name').textContent())!;
-    await row.dblclick();
+    // A person's two presses lie a frame or more apart: the card has taken the list's place
+    // before the second one lands.
+    await row.scrollIntoViewIfNeeded();
+    const box = (await row.boundingBox())!;
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    await page.mouse.down({ clickCount: 1 });
+    await page.mouse.up({ clickCount: 1 });
+    await browser.locator('.catalog-card').waitFor({ state: 'visible' });
+    expect(await browser.locator('.catalog-side').isVisible()).toBe(false);
+    await page.mouse.down({ clickCount: 2 });
+    await page.mouse.up({ clickCount: 2 });
     await expect.poll(() => dialogs(page).count()).toBe(1);
     expect(await editor.getByLabel('Exercise 5').inputValue()).toBe(name);
     await close();
