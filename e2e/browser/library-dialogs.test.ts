@@ -243,7 +243,7 @@ describe('with the keyboard alone', () => {
     await page.keyboard.type('Desk push');
     await tabTo('Arms');
     await page.keyboard.press('Space');
-    await tabTo('Save set');
+    await tabTo('Save exercise');
     await page.keyboard.press('Enter');
     await expect.poll(() => dialogs(page).count()).toBe(1);
     // Saved while a search excludes it: the first result shows; the exercise is first in the store.

@@ -39,18 +39,17 @@ interface RowProps {
   figure: Figure;
   ownTag: string;
   onSelect: (id: string) => void;
-  onPick?: (item: BrowserItem) => void;
 }
 
-function ResultRow({ item, current, figure, ownTag, onSelect, onPick }: RowProps) {
+function ResultRow({ item, current, figure, ownTag, onSelect }: RowProps) {
   return (
     <li>
       <button
         type="button"
         class={current ? 'picker-item active' : 'picker-item'}
         aria-current={current ? 'true' : undefined}
+        data-id={item.id}
         onClick={() => onSelect(item.id)}
-        onDblClick={onPick && (() => onPick(item))}
       >
         <BodyFigure spec={item.muscles} sex={figure} crop className="picker-item-icon" />
         <span class="picker-item-text">
@@ -129,15 +128,41 @@ export function CatalogBrowser({ figure, localizer, store, onPick, onClose, now 
   const active = anythingActive(query);
   const ticked = filters.areas.length + filters.kinds.length + filters.equipment.length;
 
+  // In one column a row's first click puts the card where the list was, so the second click of a
+  // double click lands on the card: it is held back there, and the double click picks the row.
+  const firstClickOf = useRef<BrowserItem | null>(null);
   const select = (id: string) => {
     setSelectedId(id);
     setCardShown(true);
   };
   const pick = onPick && ((item: BrowserItem) => onPick(pickOf(item)));
+  const onBodyClickCapture = (event: MouseEvent) => {
+    const row = (event.target as Element | null)?.closest?.('.picker-item');
+    if (event.detail === 1) {
+      firstClickOf.current = row ? (results.find((item) => item.id === row.getAttribute('data-id')) ?? null) : null;
+    } else if (event.detail > 1 && firstClickOf.current && !row) {
+      event.preventDefault();
+      event.stopPropagation();
+    }
+  };
+  const onBodyDblClick = (event: MouseEvent) => {
+    const first = firstClickOf.current;
+    firstClickOf.current = null;
+    if (!pick || !first) return;
+    event.preventDefault();
+    pick(first);
+  };
   const hideCard = () => {
     setCardShown(false);
     // The row that was open keeps the keyboard's place in the list.
     requestAnimationFrame(() => listSideRef.current?.querySelector<HTMLElement>('.picker-item.active')?.focus());
+  };
+  // Escape in the search clears what was typed first, and closes the browser once it is empty.
+  const onSearchKeyDown = (event: KeyboardEvent) => {
+    if (event.key !== 'Escape' || event.isComposing) return;
+    event.preventDefault();
+    if (search !== '') setSearch('');
+    else onClose();
   };
   const reset = () => {
     setSearch('');
@@ -154,7 +179,7 @@ export function CatalogBrowser({ figure, localizer, store, onPick, onClose, now 
 
   return (
     <Modal
-      className={cardShown ? 'catalog card-shown' : 'catalog'}
+      className={cardShown && shown ? 'catalog card-shown' : 'catalog'}
       labelledBy={ids.title}
       onClose={onClose}
       initialFocus={() => searchRef.current}
@@ -168,7 +193,7 @@ export function CatalogBrowser({ figure, localizer, store, onPick, onClose, now 
         </div>
         <CloseButton label={t('catalog.close')} onClick={onClose} />
       </header>
-      <div class="catalog-body">
+      <div class="catalog-body" onClickCapture={onBodyClickCapture} onDblClick={onBodyDblClick}>
         <div class="catalog-side" ref={listSideRef}>
           <input
             ref={searchRef}
@@ -178,6 +203,7 @@ export function CatalogBrowser({ figure, localizer, store, onPick, onClose, now 
             aria-label={t('catalog.search')}
             value={search}
             onInput={(event) => setSearch(event.currentTarget.value)}
+            onKeyDown={onSearchKeyDown}
           />
           <div class="catalog-mine-row">
             <button
@@ -243,7 +269,6 @@ export function CatalogBrowser({ figure, localizer, store, onPick, onClose, now 
                   figure={figure}
                   ownTag={t('catalog.ownTag')}
                   onSelect={select}
-                  onPick={pick}
                 />
               ))}
               {rows < results.length && <li ref={sentinelRef} class="catalog-more" aria-hidden="true" />}
@@ -290,6 +315,12 @@ export function CatalogBrowser({ figure, localizer, store, onPick, onClose, now 
           onDeleted={() => {
             setEditing(null);
             setSelectedId(null);
+            // In one column the card of a deleted exercise gives way to the list, and the keyboard to the search.
+            setCardShown(false);
+            requestAnimationFrame(() => {
+              const focused = document.activeElement;
+              if (!(focused instanceof HTMLElement) || focused.offsetParent === null) searchRef.current?.focus();
+            });
           }}
           onClose={() => setEditing(null)}
         />

@@ -1,4 +1,7 @@
 import type { ComponentChildren } from 'preact';
+import { useState } from 'preact/hooks';
+import type { TextLookup } from '../library/exercise-sets';
+import { DiscardQuestion } from './discard-question';
 import { CloseButton, Modal } from './modal';
 
 export interface DialogFrameProps {
@@ -20,11 +23,21 @@ export interface DialogFrameProps {
   children: ComponentChildren;
   /** Dialogs opened from this one; they render outside its form. */
   nested?: ComponentChildren;
+  /**
+   * Given for an editor: while it holds changes, Escape, the backdrop and × ask before closing.
+   * Its own Cancel button is a deliberate choice and closes at once.
+   */
+  unsaved?: { changed: boolean; t: TextLookup };
 }
 
 /** A dialog with a title, a subtitle and a close button over its body and footer. */
 export function DialogFrame(props: DialogFrameProps) {
-  const { className, ids, onClose, onSubmit, children } = props;
+  const { className, ids, onClose, onSubmit, children, unsaved } = props;
+  const [asking, setAsking] = useState(false);
+  const requestClose = () => {
+    if (unsaved?.changed) setAsking(true);
+    else onClose();
+  };
   const header = (
     <header class="modal-header">
       <div>
@@ -33,7 +46,7 @@ export function DialogFrame(props: DialogFrameProps) {
           {props.subtitle}
         </p>
       </div>
-      <CloseButton label={props.closeLabel} onClick={onClose} />
+      <CloseButton label={props.closeLabel} onClick={requestClose} />
     </header>
   );
   return (
@@ -41,7 +54,7 @@ export function DialogFrame(props: DialogFrameProps) {
       className={className}
       labelledBy={ids.title}
       describedBy={ids.subtitle}
-      onClose={onClose}
+      onClose={requestClose}
       initialFocus={props.initialFocus}
     >
       {onSubmit ? (
@@ -56,6 +69,7 @@ export function DialogFrame(props: DialogFrameProps) {
         </>
       )}
       {props.nested}
+      {asking && unsaved && <DiscardQuestion t={unsaved.t} onDiscard={onClose} onKeep={() => setAsking(false)} />}
     </Modal>
   );
 }

@@ -67,7 +67,7 @@ describe('ExerciseEditor footer', () => {
 
   it('asks before saving an own exercise: change this one replaces it in place', () => {
     const { storedList, calls, name } = editOwn();
-    const save = button('Save set') as HTMLButtonElement;
+    const save = button('Save exercise') as HTMLButtonElement;
     expect(save.disabled).toBe(true);
     expect(document.activeElement).toBe(name);
     type(name, 'Wall squat, deep');
@@ -98,9 +98,9 @@ describe('ExerciseEditor footer', () => {
   it('cancels the question and the deletion, and deletes after confirmation', () => {
     const { storedList, calls, name } = editOwn();
     type(name, 'Other');
-    click(button('Save set'));
+    click(button('Save exercise'));
     click(button('Cancel'));
-    expect(button('Save set')).toBeTruthy();
+    expect(button('Save exercise')).toBeTruthy();
     click(button('Delete exercise'));
     expect(topDialog().textContent).toContain('Delete the exercise from the base?');
     click(button('Keep'));
@@ -108,6 +108,51 @@ describe('ExerciseEditor footer', () => {
     click(button('Delete'));
     expect(calls).toEqual(['deleted ux_1']);
     expect(storedList()).toEqual([]);
+  });
+
+  it.each(['Change this one', 'Make a copy'])('%s checks the name again at the moment of saving', (answer) => {
+    const { storedList, calls, name } = editOwn();
+    type(name, 'Wall squat, deep');
+    click(button('Save exercise'));
+    // The fields stay editable under the question.
+    type(name, '   ');
+    const chosen = button(answer) as HTMLButtonElement;
+    expect(chosen.disabled).toBe(true);
+    click(chosen);
+    act(() => void chosen.dispatchEvent(new MouseEvent('click', { bubbles: true })));
+    expect(calls).toEqual([]);
+    expect(storedList().map((exercise) => exercise.text.name)).toEqual(['Wall squat']);
+  });
+
+  it('puts the focus on the safe answer of the delete question, and back on the button that asked', () => {
+    editOwn();
+    const ask = button('Delete exercise');
+    act(() => ask.focus());
+    click(ask);
+    expect(document.activeElement).toBe(button('Keep'));
+    click(button('Keep'));
+    expect(document.activeElement?.textContent).toBe('Delete exercise');
+  });
+
+  it('asks before Escape or × discards changes; closes at once when nothing changed', () => {
+    const { calls, name } = editOwn();
+    const escape = () => act(() => void fireEvent.keyDown(document.activeElement ?? name, { key: 'Escape' }));
+    escape();
+    expect(calls).toEqual(['close']);
+    calls.length = 0;
+    type(name, 'Wall squat, deep');
+    for (const request of [escape, () => click(button('Close', document.querySelector<HTMLElement>('dialog.exercise-editor')!))]) {
+      request();
+      expect(topDialog().getAttribute('role')).toBe('alertdialog');
+      expect(document.activeElement).toBe(button('Keep editing'));
+      // Escape in the question is the safe answer too.
+      escape();
+      expect(document.querySelector('dialog.discard-question')).toBeNull();
+      expect(calls).toEqual([]);
+    }
+    escape();
+    click(button('Discard'));
+    expect(calls).toEqual(['close']);
   });
 
   it('saves a catalog exercise unchanged as a copy in the UI language, without asking', () => {

@@ -77,6 +77,9 @@ export function useDragReorder<T extends { id: string }>(items: readonly T[], on
     const row = list && rowsOf(list).find((candidate) => candidate.dataset.entryId === id);
     if (!list || !row) return;
     event.preventDefault();
+    // The prevented press focuses nothing by itself; the grip takes the focus, so Arrow keys move
+    // its row next rather than scroll the dialog.
+    (event.currentTarget as HTMLElement | null)?.focus({ preventScroll: true });
     const offset = event.clientY - list.getBoundingClientRect().top;
     const onMove = (move: PointerEvent) => {
       const now = drag.current;
@@ -125,8 +128,16 @@ export function useDragReorder<T extends { id: string }>(items: readonly T[], on
   // A dialog closed mid-drag leaves nothing running.
   useLayoutEffect(() => () => drag.current?.stop(), []);
 
+  // The row moved by the keyboard: its grip's tooltip would cover the rows and labels around it.
+  const [keyMoved, setKeyMoved] = useState<string | null>(null);
+  // A moved row's grip loses the focus for a moment with no new owner; only a real move away ends it.
+  const onHandleBlur = (event: FocusEvent) => {
+    if (event.relatedTarget) setKeyMoved(null);
+  };
+
   const onHandleKeyDown = (id: string) => (event: KeyboardEvent) => {
     if (event.key !== 'ArrowUp' && event.key !== 'ArrowDown') return;
+    setKeyMoved(id);
     const { items: current, onReorder: reorder } = latest.current;
     const from = current.findIndex((item) => item.id === id);
     const to = event.key === 'ArrowUp' ? from - 1 : from + 1;
@@ -138,5 +149,5 @@ export function useDragReorder<T extends { id: string }>(items: readonly T[], on
     });
   };
 
-  return { listRef, dragging, onHandlePointerDown, onHandleKeyDown };
+  return { listRef, dragging, keyMoved, onHandlePointerDown, onHandleKeyDown, onHandleBlur };
 }

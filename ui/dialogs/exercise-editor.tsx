@@ -1,4 +1,4 @@
-import { useEffect, useId, useMemo, useRef, useState } from 'preact/hooks';
+import { useId, useLayoutEffect, useMemo, useRef, useState } from 'preact/hooks';
 import type { Figure } from '../core/settings';
 import { BODY_AREAS, EQUIPMENT, EXERCISE_KINDS } from '../library/classification';
 import {
@@ -6,6 +6,7 @@ import {
   canSave,
   copyName,
   initialValues,
+  isChanged,
   modeOf,
   specFor,
   TEXT_LIMITS,
@@ -87,11 +88,26 @@ export function ExerciseEditor(props: ExerciseEditorProps) {
   const ids = { title: useId(), subtitle: useId(), name: useId(), short: useId(), full: useId() };
   const nameRef = useRef<HTMLInputElement>(null);
   const footerRef = useRef<HTMLElement>(null);
-  // The button that was pressed goes with the footer it stood in; the keyboard stays in the footer.
-  const footerShown = useRef(false);
-  useEffect(() => {
-    if (footerShown.current) footerRef.current?.querySelector('button')?.focus();
-    footerShown.current = true;
+  // The button that was pressed goes with the footer it stood in; the keyboard stays in the footer:
+  // at the first answer of the save question, at the safe answer of the delete question, and back
+  // at the button that asked.
+  const footerBefore = useRef<Footer | null>(null);
+  // In the same frame as the footer it follows, so a second quick Enter lands on the new button.
+  useLayoutEffect(() => {
+    const before = footerBefore.current;
+    footerBefore.current = footer;
+    if (before === null) return;
+    const footerElement = footerRef.current;
+    const buttons = [...(footerElement?.querySelectorAll<HTMLButtonElement>('button') ?? [])];
+    const target =
+      footer === 'deleting'
+        ? buttons[buttons.length - 1]
+        : footer === 'asking'
+          ? buttons[0]
+          : before === 'deleting'
+            ? buttons[0]
+            : footerElement?.querySelector<HTMLButtonElement>('button[type="submit"]');
+    target?.focus();
   }, [footer]);
   const mode = modeOf(source);
   const spec = specFor(source, initial, values);
@@ -111,12 +127,17 @@ export function ExerciseEditor(props: ExerciseEditorProps) {
     if (source.kind === 'own') setFooter('asking');
     else saveNew(values.texts.name.trim());
   };
+  // The fields stay editable while the question is shown: its answers check the rule again.
   const changeThis = () => {
-    if (source.kind !== 'own') return;
+    if (source.kind !== 'own' || !canSave(source, initial, values)) return;
     const { id, createdAt } = source.exercise;
     const record = buildUserExercise(source, initial, values, { id, name: values.texts.name.trim(), createdAt, now: stamp() });
     store.save(record);
     onSaved(record);
+  };
+  const makeCopy = () => {
+    if (!canSave(source, initial, values)) return;
+    saveNew(copyName(initial, values, t));
   };
   const remove = () => {
     if (source.kind !== 'own') return;
@@ -153,6 +174,7 @@ export function ExerciseEditor(props: ExerciseEditorProps) {
       onClose={onClose}
       initialFocus={() => nameRef.current}
       onSubmit={submit}
+      unsaved={{ changed: isChanged(initial, values), t }}
     >
       <div class="modal-scroll">
         {source.kind === 'catalog' && (
@@ -222,7 +244,7 @@ export function ExerciseEditor(props: ExerciseEditorProps) {
             )}
             <CancelAndSubmit
               cancel={t('customSets.cancel')}
-              submit={t(source.kind === 'catalog' ? 'exerciseEditor.saveCopy' : 'customSets.save')}
+              submit={t(source.kind === 'catalog' ? 'exerciseEditor.saveCopy' : 'exerciseEditor.save')}
               allowed={allowed}
               onCancel={onClose}
             />
@@ -233,10 +255,10 @@ export function ExerciseEditor(props: ExerciseEditorProps) {
             <span class="modal-hint" role="status">
               {t('exerciseEditor.ask')}
             </span>
-            <button type="button" class="btn btn-primary" onClick={changeThis}>
+            <button type="button" class="btn btn-primary" disabled={!allowed} onClick={changeThis}>
               {t('exerciseEditor.changeThis')}
             </button>
-            <button type="button" class="btn btn-soft" onClick={() => saveNew(copyName(initial, values, t))}>
+            <button type="button" class="btn btn-soft" disabled={!allowed} onClick={makeCopy}>
               {t('exerciseEditor.makeCopy')}
             </button>
             <button type="button" class="btn btn-ghost" onClick={() => setFooter('normal')}>

@@ -9,6 +9,8 @@ export interface ModalProps {
   /** Id of the element that names the dialog. */
   labelledBy: string;
   describedBy?: string;
+  /** `alertdialog` for a question that interrupts the dialog under it. */
+  role?: 'alertdialog';
   onClose: () => void;
   /** Where the focus goes on opening; the dialog's first focusable element when left out. */
   initialFocus?: () => HTMLElement | null | undefined;
@@ -19,11 +21,11 @@ export interface ModalProps {
  * A modal dialog of the page's own: the browser's `<dialog>` shown with `showModal()`, so the
  * focus trap, the top layer and Escape are the browser's. It is rendered straight into the
  * document's body, so a dialog opened from inside another is no DOM descendant of it: its
- * submit and key events never reach the form underneath. Escape and a click on the backdrop call
- * `onClose`; the dialog itself stays until its owner stops rendering it, and the focus then goes
+ * submit and key events never reach the form underneath. Escape and a click on the backdrop (pressed
+ * and released there) call `onClose`; the dialog itself stays until its owner stops rendering it, and the focus then goes
  * back to where it was when the dialog opened.
  */
-export function Modal({ className, labelledBy, describedBy, onClose, initialFocus, children }: ModalProps) {
+export function Modal({ className, labelledBy, describedBy, role, onClose, initialFocus, children }: ModalProps) {
   const ref = useRef<HTMLDialogElement>(null);
   const close = useRef(onClose);
   close.current = onClose;
@@ -45,6 +47,14 @@ export function Modal({ className, labelledBy, describedBy, onClose, initialFocu
     };
   }, []);
 
+  // Escape is taken at its keydown, so every press reaches the owner: the browser's own close
+  // request skips the cancel event when Escape repeats without user activation between, and
+  // would close the dialog under a question the owner has just asked.
+  const onKeyDown = (event: KeyboardEvent) => {
+    if (event.key !== 'Escape' || event.defaultPrevented || event.isComposing) return;
+    event.preventDefault();
+    close.current();
+  };
   const onCancel = (event: Event) => {
     // Only the topmost dialog gets the cancel event; the owner decides when it goes.
     event.preventDefault();
@@ -55,14 +65,23 @@ export function Modal({ className, labelledBy, describedBy, onClose, initialFocu
   const onNativeClose = () => {
     if (!leaving.current) close.current();
   };
-  const onClick = (event: MouseEvent) => {
+  // The dialog's content fills its box, so an event on the element itself outside its box is the backdrop's.
+  const onBackdrop = (event: MouseEvent) => {
     const dialog = ref.current;
-    if (!dialog || event.target !== dialog) return;
-    // The dialog's content fills its box, so a click on the element itself outside its box is the backdrop.
+    if (!dialog || event.target !== dialog) return false;
     const box = dialog.getBoundingClientRect();
-    const inside =
-      event.clientX >= box.left && event.clientX <= box.right && event.clientY >= box.top && event.clientY <= box.bottom;
-    if (!inside) close.current();
+    return !(event.clientX >= box.left && event.clientX <= box.right && event.clientY >= box.top && event.clientY <= box.bottom);
+  };
+  // A press that starts in a field and ends past the dialog's edge (a text selection, a drag)
+  // clicks the dialog element too; only a press and a release both on the backdrop close it.
+  const pressedOnBackdrop = useRef(false);
+  const onPointerDown = (event: PointerEvent) => {
+    pressedOnBackdrop.current = onBackdrop(event);
+  };
+  const onClick = (event: MouseEvent) => {
+    const pressed = pressedOnBackdrop.current;
+    pressedOnBackdrop.current = false;
+    if (pressed && onBackdrop(event)) close.current();
   };
 
   return createPortal(
@@ -71,8 +90,11 @@ export function Modal({ className, labelledBy, describedBy, onClose, initialFocu
       class={className ? `modal ${className}` : 'modal'}
       aria-labelledby={labelledBy}
       aria-describedby={describedBy}
+      role={role}
+      onKeyDown={onKeyDown}
       onCancel={onCancel}
       onClose={onNativeClose}
+      onPointerDown={onPointerDown}
       onClick={onClick}
     >
       {children}

@@ -1,4 +1,4 @@
-import { useEffect, useId, useRef, useState } from 'preact/hooks';
+import { useEffect, useId, useLayoutEffect, useRef, useState } from 'preact/hooks';
 import type { Figure } from '../core/settings';
 import { catalogExercise } from '../library/catalog';
 import type { ExerciseSource } from '../library/exercise-editor-model';
@@ -12,6 +12,7 @@ import {
   initialSetValues,
   inlineNameMissing,
   renamedDraft,
+  setEditorChanged,
   buildSet,
   type SetEditorMode,
   type SetEditorValues,
@@ -56,7 +57,8 @@ export function SetEditor(props: SetEditorProps) {
   const { mode, initial, figure, localizer, userExercises, onSave, onDelete, onClose } = props;
   const now = props.now ?? Date.now;
   const t = localizer.lookup;
-  const [values, setValues] = useState<SetEditorValues>(() => initialSetValues(initial));
+  const [start] = useState<SetEditorValues>(() => initialSetValues(initial));
+  const [values, setValues] = useState<SetEditorValues>(start);
   const [browsing, setBrowsing] = useState(false);
   const [exerciseFor, setExerciseFor] = useState<{ entryId: string; source: ExerciseSource } | null>(null);
   const [asking, setAsking] = useState(false);
@@ -64,6 +66,8 @@ export function SetEditor(props: SetEditorProps) {
   const nameRef = useRef<HTMLInputElement>(null);
   const draftNameRef = useRef<HTMLInputElement>(null);
   const inlineNameRef = useRef<HTMLInputElement>(null);
+  const keepSetRef = useRef<HTMLButtonElement>(null);
+  const deleteSetRef = useRef<HTMLButtonElement>(null);
 
   const change = (update: Partial<SetEditorValues>) => setValues((before) => ({ ...before, ...update }));
   const setEntries = (entries: SetEntry[]) => setValues((before) => ({ ...before, entries }));
@@ -72,7 +76,7 @@ export function SetEditor(props: SetEditorProps) {
       ...before,
       entries: before.entries.map((entry) => (entry.id === id ? { ...entry, ...update } : entry)),
     }));
-  const { listRef, dragging, onHandlePointerDown, onHandleKeyDown } = useDragReorder(values.entries, setEntries);
+  const { listRef, dragging, keyMoved, onHandlePointerDown, onHandleKeyDown, onHandleBlur } = useDragReorder(values.entries, setEntries);
 
   const allowed = canSaveSet(values);
   const nameMissing = inlineNameMissing(values);
@@ -81,9 +85,33 @@ export function SetEditor(props: SetEditorProps) {
   useEffect(() => {
     if (mode === 'copy') nameRef.current?.select();
   }, []);
-  useEffect(() => {
+  // Focus moves in the same frame as the rows they follow, so a key pressed at once lands there.
+  useLayoutEffect(() => {
     if (values.inlineId !== null) inlineNameRef.current?.focus();
   }, [values.inlineId]);
+  // The delete question takes the keyboard at its safe answer; a second Enter keeps the set.
+  // Answered with Keep, the focus returns to "Delete set".
+  const askedBefore = useRef(false);
+  useLayoutEffect(() => {
+    if (asking) keepSetRef.current?.focus();
+    else if (askedBefore.current) deleteSetRef.current?.focus();
+    askedBefore.current = asking;
+  }, [asking]);
+
+  // A control that goes with its row (Remove, Done, Full description) hands the focus on to a
+  // control of a row that stays, found once the list is drawn again; the draft name when none.
+  const focusDue = useRef<{ id: string; control: string } | null>(null);
+  const focusAfterwards = (id: string | undefined, control: string) => {
+    focusDue.current = id === undefined ? { id: '', control: '' } : { id, control };
+  };
+  useLayoutEffect(() => {
+    const due = focusDue.current;
+    if (!due) return;
+    focusDue.current = null;
+    const row = due.id === '' ? null : draftNameRef.current?.closest('dialog')?.querySelector(`[data-entry-id="${CSS.escape(due.id)}"]`);
+    const target = row?.querySelector<HTMLElement>(`${due.control}:not(:disabled)`) ?? row?.querySelector<HTMLElement>('input, button:not(:disabled)');
+    (target ?? draftNameRef.current)?.focus();
+  });
 
   // The browser hands the focus back to its opener as it goes; the draft name takes it after that.
   const draftFocusDue = useRef(false);
@@ -113,14 +141,19 @@ export function SetEditor(props: SetEditorProps) {
     if (catalog) return setExerciseFor({ entryId: entry.id, source: { kind: 'catalog', exercise: catalog } });
     change({ inlineId: entry.id });
   };
-  const removeEntry = (id: string) =>
+  const removeEntry = (id: string) => {
+    const at = entries.findIndex((entry) => entry.id === id);
+    focusAfterwards((entries[at + 1] ?? entries[at - 1])?.id, '.remove-btn');
     setValues((before) => ({
       ...before,
       entries: before.entries.filter((entry) => entry.id !== id),
       inlineId: before.inlineId === id ? null : before.inlineId,
     }));
+  };
   const endInline = () => {
-    if (!nameMissing) change({ inlineId: null });
+    if (nameMissing || values.inlineId === null) return;
+    focusAfterwards(values.inlineId, '.row-btn');
+    change({ inlineId: null });
   };
   const enterOnly = (action: () => void) => (event: KeyboardEvent) => {
     if (event.key !== 'Enter') return;
@@ -170,6 +203,7 @@ export function SetEditor(props: SetEditorProps) {
               ),
               inlineId: before.inlineId === entryId ? null : before.inlineId,
             }));
+            focusAfterwards(entryId, '.row-btn');
             setExerciseFor(null);
           }}
           onDeleted={() => {
@@ -201,6 +235,7 @@ export function SetEditor(props: SetEditorProps) {
       initialFocus={() => nameRef.current}
       onSubmit={save}
       nested={nested}
+      unsaved={{ changed: setEditorChanged(start, values), t }}
     >
       <div class="modal-scroll">
         <NameField
@@ -332,11 +367,12 @@ export function SetEditor(props: SetEditorProps) {
                 >
                   <button
                     type="button"
-                    class="drag-handle"
+                    class={keyMoved === entry.id ? 'drag-handle moving' : 'drag-handle'}
                     aria-label={t('customSets.reorder', { name: entry.name })}
                     data-tip={t('customSets.reorderTip')}
                     onPointerDown={onHandlePointerDown(entry.id)}
                     onKeyDown={onHandleKeyDown(entry.id)}
+                    onBlur={onHandleBlur}
                   >
                     <GripIcon />
                   </button>
@@ -412,12 +448,12 @@ export function SetEditor(props: SetEditorProps) {
             <button type="button" class="btn btn-danger btn-small" onClick={onDelete}>
               {t('customSets.deleteYes')}
             </button>{' '}
-            <button type="button" class="btn btn-ghost btn-small" onClick={() => setAsking(false)}>
+            <button ref={keepSetRef} type="button" class="btn btn-ghost btn-small" onClick={() => setAsking(false)}>
               {t('customSets.deleteNo')}
             </button>
           </span>
         ) : (
-          <button type="button" class="btn btn-link danger footer-start" onClick={() => setAsking(true)}>
+          <button ref={deleteSetRef} type="button" class="btn btn-link danger footer-start" onClick={() => setAsking(true)}>
             {t('customSets.delete')}
           </button>
         ))}

@@ -8,6 +8,7 @@ import {
   initialSetValues,
   moved,
   renamedDraft,
+  setEditorChanged,
   type Draft,
   type SetEditorValues,
 } from './set-editor-model';
@@ -38,6 +39,29 @@ describe('the set editor’s derived values', () => {
     expect(initialSetValues(undefined)).toMatchObject({ name: '', color: 'orange', perBreak: 1, entries: [] });
     const stored = { id: 'set_a', name: 'A', description: '', badge: { color: 'teal' }, exercises: [entry('ex_1')] } as unknown as CustomSet;
     expect(initialSetValues(stored)).toMatchObject({ color: 'teal', perBreak: 1 });
+  });
+});
+
+describe('whether closing the set editor would lose anything', () => {
+  const stored = { ...values({ name: 'Desk', description: 'Between calls', entries: [entry('ex_1', 'Neck'), entry('ex_2', 'Wrists', 'Circle')] }) };
+  it.each<[string, Partial<SetEditorValues>, boolean]>([
+    ['nothing touched', {}, false],
+    ['blanks added around the name and a hint', { name: ' Desk ', entries: [entry('ex_1', 'Neck '), entry('ex_2', 'Wrists', ' Circle')] }, false],
+    ['an inline edit opened and closed on the same words', { inlineId: 'ex_1' }, false],
+    ['the name', { name: 'Desk 2' }, true],
+    ['the description cleared', { description: '' }, true],
+    ['the colour', { color: 'violet' }, true],
+    ['the count per break', { perBreak: 2 }, true],
+    ['an entry renamed', { entries: [entry('ex_1', 'Neck tilt'), entry('ex_2', 'Wrists', 'Circle')] }, true],
+    ['an entry’s hint', { entries: [entry('ex_1', 'Neck'), entry('ex_2', 'Wrists', 'Circles')] }, true],
+    ['an entry linked to an exercise of one’s own', { entries: [{ ...entry('ex_1', 'Neck'), userExerciseId: 'ux_1' }, entry('ex_2', 'Wrists', 'Circle')] }, true],
+    ['the order', { entries: [entry('ex_2', 'Wrists', 'Circle'), entry('ex_1', 'Neck')] }, true],
+    ['an entry removed', { entries: [entry('ex_1', 'Neck')] }, true],
+    ['a draft name typed', { draft: { name: 'Shoulders', description: '' } }, true],
+    ['only a draft hint typed', { draft: { name: '', description: 'Slowly' } }, true],
+    ['a draft of blanks', { draft: { name: '  ', description: ' ' } }, false],
+  ])('%s: %s', (_name, change, changed) => {
+    expect(setEditorChanged(stored, { ...stored, ...change })).toBe(changed);
   });
 });
 

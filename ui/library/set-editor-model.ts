@@ -84,6 +84,31 @@ export function canSaveSet(values: SetEditorValues): boolean {
   );
 }
 
+const sameEntry = (a: SetEntry, b: SetEntry): boolean =>
+  a.id === b.id &&
+  a.name.trim() === b.name.trim() &&
+  a.description.trim() === b.description.trim() &&
+  a.catalogId === b.catalogId &&
+  a.userExerciseId === b.userExerciseId;
+
+/**
+ * Whether closing the editor now would lose anything: a field, the colour, the count per break
+ * or an entry differs from where the editor started, or the draft holds words. Blanks around a
+ * text are no change, as a save trims them.
+ */
+export function setEditorChanged(start: SetEditorValues, now: SetEditorValues): boolean {
+  return (
+    start.name.trim() !== now.name.trim() ||
+    start.description.trim() !== now.description.trim() ||
+    start.color !== now.color ||
+    start.perBreak !== now.perBreak ||
+    start.entries.length !== now.entries.length ||
+    start.entries.some((entry, i) => !sameEntry(entry, now.entries[i]!)) ||
+    now.draft.name.trim() !== '' ||
+    now.draft.description.trim() !== ''
+  );
+}
+
 export interface SetRecordOptions {
   mode: SetEditorMode;
   initial: CustomSet | undefined;
