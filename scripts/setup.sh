@@ -12,6 +12,7 @@ APT_PACKAGES=(
   xvfb xauth xdotool dbus libglib2.0-bin dunst webkit2gtk-driver chromium imagemagick faketime
   desktop-file-utils appstream x11-utils libxss-dev libxext-dev linux-perf sqlite3 libxdamage-dev
   libpulse-dev pulseaudio pulseaudio-utils
+  xfwm4 xfce4-panel xfce4-notifyd xfconf wmctrl gstreamer1.0-pulseaudio
 )
 
 as_root() {

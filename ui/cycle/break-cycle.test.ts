@@ -310,6 +310,27 @@ describe('restore and visibility', () => {
     expect(again.cycle.state).toMatchObject({ phase: 'exercising', step: 2 });
   });
 
+  it('calls again at the next start a break that was calling when the program ended', () => {
+    const first = setup(BACK_DAY);
+    first.cycle.start();
+    first.clock.advance(30 * MINUTE);
+    expect(first.cycle.state.phase).toBe('alert');
+    first.cycle.dispose();
+
+    const again = setup({}, MORNING + 90 * MINUTE, first.backend);
+    expect(again.calls).toEqual([]);
+    again.clock.advance(0);
+    expect(again.calls).toEqual(['play break 1', 'notify Move! / Next: exercises.standing_back_extension.name']);
+    again.clock.advance(10 * MINUTE);
+    expect(again.calls).toHaveLength(2);
+
+    // Answered at the next start before the call: nothing calls any more.
+    const third = setup({}, MORNING + 120 * MINUTE, again.backend);
+    third.cycle.go();
+    third.clock.advance(0);
+    expect(third.calls.filter((call) => call.startsWith('notify'))).toEqual([]);
+  });
+
   it('tells the countdown apart from the snapshot: a tick changes only the countdown', () => {
     const h = setup();
     h.cycle.start();

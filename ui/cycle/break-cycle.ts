@@ -193,6 +193,16 @@ export class BreakCycle {
     // A break held when the page last ran is still held, until the desktop says the user is free.
     this.setHold(this.phase === 'alert' ? loadHold(store, clock.now()) : null);
     this.snapshot = this.derive();
+    // A break that was calling when the program ended (quit, logout, shutdown) was heard by
+    // nobody since: it calls again as if it had just come due, after the constructor, as the
+    // timer's own wake-up for an overdue working period does.
+    if (this.phase === 'alert' && !this.hold) {
+      this.cancels.push(
+        services.scheduler.after(0, () => {
+          if (this.timer.view.phase === 'alert' && !this.hold) this.announceAndPublish();
+        }),
+      );
+    }
 
     this.cancels.push(
       this.timer.subscribe(() => this.onTimer()),
