@@ -1,6 +1,7 @@
 // The busy watches on Linux: the sound server (PulseAudio, or PipeWire's pulse server) for
-// capture streams, X11 for a full-screen window in front, the notification server and GNOME's
-// settings for Do Not Disturb.
+// capture streams, X11 for a full-screen window in front, and for Do Not Disturb the
+// notification server (its Inhibited property, or dunst's `paused`), GNOME's settings and
+// Xfce's (xfce4-notifyd's switch, kept by xfconf).
 #include "busy_monitor.hpp"
 
 #include <gdk/gdk.h>
@@ -28,6 +29,13 @@ namespace {
 
 constexpr const char* notifications_name = "org.freedesktop.Notifications";
 constexpr const char* notifications_path = "/org/freedesktop/Notifications";
+// dunst's own interface on the notification server's object; `paused` is its Do Not Disturb.
+constexpr const char* dunst_interface = "org.dunstproject.cmd0";
+// Xfce's settings store, where xfce4-notifyd keeps its Do Not Disturb switch.
+constexpr const char* xfconf_name = "org.xfce.Xfconf";
+constexpr const char* xfconf_path = "/org/xfce/Xfconf";
+constexpr const char* xfconf_channel = "xfce4-notifyd";
+constexpr const char* xfconf_dnd_property = "/do-not-disturb";
 // A server that does not answer within this long is taken as not inhibiting.
 constexpr int property_timeout_ms = 2000;
 // After the sound server went away: how long before looking for a new one. The new context
@@ -73,10 +81,11 @@ struct BusyMonitor::Impl {
   // The first look of each watch; busy_state answers wait for both (or for the limit).
   bool sound_settled = false;
   bool dnd_settled = false;
+  bool xfconf_settled = false;
   guint first_look_limit = 0;
   std::vector<std::function<void(nlohmann::json)>> waiting;
 
-  bool ready() const { return sound_settled && dnd_settled; }
+  bool ready() const { return sound_settled && dnd_settled && xfconf_settled; }
 
   void settle(bool& which) {
     which = true;
@@ -352,28 +361,34 @@ struct BusyMonitor::Impl {
   void start_do_not_disturb() {
     bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);  // already open: the application's own
     if (bus) {
+      // Both the standard interface's and dunst's own; the handler tells them apart.
       properties_signal = g_dbus_connection_signal_subscribe(
           bus, notifications_name, "org.freedesktop.DBus.Properties", "PropertiesChanged", notifications_path,
-          notifications_name, G_DBUS_SIGNAL_FLAGS_NONE, on_properties_changed, this, nullptr);
+          nullptr, G_DBUS_SIGNAL_FLAGS_NONE, on_properties_changed, this, nullptr);
+      start_xfconf();
       server_watch = g_bus_watch_name_on_connection(
           bus, notifications_name, G_BUS_NAME_WATCHER_FLAGS_NONE,
           [](GDBusConnection*, const gchar*, const gchar* owner, gpointer self) {
             auto* impl = static_cast<Impl*>(self);
             ++impl->server_generation;
             impl->dnd_owner = owner ? owner : "";
-            impl->read_inhibited();
+            impl->read_server_flags();
           },
           [](GDBusConnection*, const gchar*, gpointer self) {
             auto* impl = static_cast<Impl*>(self);
             ++impl->server_generation;
             impl->dnd_owner.clear();
             impl->signals.notifications_inhibited = false;
+            impl->signals.server_paused = false;
             impl->update();
             if (!impl->dnd_settled) impl->settle(impl->dnd_settled);
           },
           this, nullptr);
     }
-    if (!bus) settle(dnd_settled);
+    if (!bus) {
+      settle(dnd_settled);
+      settle(xfconf_settled);
+    }
     GSettingsSchemaSource* source = g_settings_schema_source_get_default();
     GSettingsSchema* schema = source ? g_settings_schema_source_lookup(source, "org.gnome.desktop.notifications", TRUE) : nullptr;
     if (schema && g_settings_schema_has_key(schema, "show-banners")) {
@@ -386,19 +401,119 @@ struct BusyMonitor::Impl {
     if (schema) g_settings_schema_unref(schema);
   }
 
-  void read_banners() {
-    signals.banners_off = !g_settings_get_boolean(notification_settings, "show-banners");
-    update();
+  // xfce4-notifyd keeps its switch in xfconf, whose service runs on Xfce and is never started
+  // here for a desktop that has none. Its PropertyChanged signal says when the switch moves.
+  guint xfconf_watch = 0;
+  guint xfconf_signal = 0;
+  std::string xfconf_owner;
+  std::uint64_t xfconf_generation = 0;
+
+  void start_xfconf() {
+    xfconf_signal = g_dbus_connection_signal_subscribe(
+        bus, xfconf_name, xfconf_name, "PropertyChanged", xfconf_path, xfconf_channel, G_DBUS_SIGNAL_FLAGS_NONE,
+        on_xfconf_changed, this, nullptr);
+    xfconf_watch = g_bus_watch_name_on_connection(
+        bus, xfconf_name, G_BUS_NAME_WATCHER_FLAGS_NONE,
+        [](GDBusConnection*, const gchar*, const gchar* owner, gpointer self) {
+          auto* impl = static_cast<Impl*>(self);
+          ++impl->xfconf_generation;
+          impl->xfconf_owner = owner ? owner : "";
+          impl->read_xfconf();
+        },
+        [](GDBusConnection*, const gchar*, gpointer self) {
+          auto* impl = static_cast<Impl*>(self);
+          ++impl->xfconf_generation;
+          impl->xfconf_owner.clear();
+          impl->signals.xfce_do_not_disturb = false;
+          impl->update();
+          if (!impl->xfconf_settled) impl->settle(impl->xfconf_settled);
+        },
+        this, nullptr);
   }
 
-  void read_inhibited() {
+  void read_xfconf() {
     struct Read {
       Impl* impl;
       std::uint64_t generation;
     };
     g_dbus_connection_call(
+        bus, xfconf_name, xfconf_path, xfconf_name, "GetProperty", g_variant_new("(ss)", xfconf_channel, xfconf_dnd_property),
+        G_VARIANT_TYPE("(v)"), G_DBUS_CALL_FLAGS_NO_AUTO_START, property_timeout_ms, cancel,
+        [](GObject* source, GAsyncResult* result, gpointer data) {
+          std::unique_ptr<Read> read(static_cast<Read*>(data));
+          GError* error = nullptr;
+          GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error);
+          const bool gone = error && g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
+          if (error) g_error_free(error);
+          if (gone) return;
+          Impl* impl = read->impl;
+          // A property never set is an error: the switch is off.
+          if (read->generation == impl->xfconf_generation) {
+            impl->signals.xfce_do_not_disturb = reply_is_true(reply);
+            impl->update();
+          }
+          if (reply) g_variant_unref(reply);
+          if (!impl->xfconf_settled) impl->settle(impl->xfconf_settled);
+        },
+        new Read{this, xfconf_generation});
+  }
+
+  static void on_xfconf_changed(GDBusConnection*, const gchar* sender, const gchar*, const gchar*, const gchar* signal,
+                                GVariant* parameters, gpointer self) {
+    auto* impl = static_cast<Impl*>(self);
+    if (!sender || impl->xfconf_owner != sender) return;
+    if (!g_variant_is_of_type(parameters, G_VARIANT_TYPE("(ssv)"))) return;
+    const gchar* channel = nullptr;
+    const gchar* name = nullptr;
+    GVariant* value = nullptr;
+    g_variant_get(parameters, "(&s&sv)", &channel, &name, &value);
+    if (std::strcmp(channel, xfconf_channel) == 0 && std::strcmp(name, xfconf_dnd_property) == 0) {
+      ++impl->xfconf_generation;  // any read in flight is older
+      impl->signals.xfce_do_not_disturb =
+          std::strcmp(signal, "PropertyChanged") == 0 && g_variant_is_of_type(value, G_VARIANT_TYPE_BOOLEAN) &&
+          g_variant_get_boolean(value);
+      impl->update();
+    }
+    g_variant_unref(value);
+  }
+
+  void read_banners() {
+    signals.banners_off = !g_settings_get_boolean(notification_settings, "show-banners");
+    update();
+  }
+
+  // The server's Do Not Disturb flags: the standard Inhibited property and dunst's `paused`.
+  // Servers without one answer with an error, which means off. The first look is settled once
+  // both have answered.
+  struct ServerFlag {
+    const char* interface;
+    const char* name;
+    bool BusySignals::*signal;
+    std::uint64_t Impl::*changes;  // bumped by each signal, so an older read is dropped
+  };
+  std::uint64_t inhibited_changes = 0;
+  std::uint64_t paused_changes = 0;
+  static constexpr ServerFlag server_flags[] = {
+      {notifications_name, "Inhibited", &BusySignals::notifications_inhibited, &Impl::inhibited_changes},
+      {dunst_interface, "paused", &BusySignals::server_paused, &Impl::paused_changes},
+  };
+
+  void read_server_flags() {
+    auto pending = std::make_shared<int>(static_cast<int>(std::size(server_flags)));
+    for (const ServerFlag& flag : server_flags) read_server_flag(flag, pending);
+  }
+
+  void read_server_flag(const ServerFlag& flag, std::shared_ptr<int> pending) {
+    struct Read {
+      Impl* impl;
+      std::uint64_t generation;
+      std::uint64_t changes;
+      const ServerFlag* flag;
+      std::shared_ptr<int> pending;
+    };
+    g_dbus_connection_call(
         bus, notifications_name, notifications_path, "org.freedesktop.DBus.Properties", "Get",
-        g_variant_new("(ss)", notifications_name, "Inhibited"), G_VARIANT_TYPE("(v)"), G_DBUS_CALL_FLAGS_NO_AUTO_START,
+        g_variant_new("(ss)", flag.interface, flag.name), G_VARIANT_TYPE("(v)"), G_DBUS_CALL_FLAGS_NO_AUTO_START,
         property_timeout_ms, cancel,
         [](GObject* source, GAsyncResult* result, gpointer data) {
           std::unique_ptr<Read> read(static_cast<Read*>(data));
@@ -408,22 +523,25 @@ struct BusyMonitor::Impl {
           if (error) g_error_free(error);
           if (gone) return;
           Impl* impl = read->impl;
-          // Most servers have no such property: an error means not inhibited.
-          bool inhibited = false;
-          if (reply) {
-            GVariant* value = nullptr;
-            g_variant_get(reply, "(v)", &value);
-            inhibited = g_variant_is_of_type(value, G_VARIANT_TYPE_BOOLEAN) && g_variant_get_boolean(value);
-            g_variant_unref(value);
-            g_variant_unref(reply);
-          }
-          if (read->generation == impl->server_generation) {
-            impl->signals.notifications_inhibited = inhibited;
+          const ServerFlag& read_flag = *read->flag;
+          if (read->generation == impl->server_generation && read->changes == impl->*read_flag.changes) {
+            impl->signals.*read_flag.signal = reply_is_true(reply);
             impl->update();
           }
-          if (!impl->dnd_settled) impl->settle(impl->dnd_settled);
+          if (reply) g_variant_unref(reply);
+          if (--*read->pending == 0 && !impl->dnd_settled) impl->settle(impl->dnd_settled);
         },
-        new Read{this, server_generation});
+        new Read{this, server_generation, this->*flag.changes, &flag, std::move(pending)});
+  }
+
+  // A "(v)" answer holding true; anything else (no answer, another type) is false.
+  static bool reply_is_true(GVariant* reply) {
+    if (!reply) return false;
+    GVariant* value = nullptr;
+    g_variant_get(reply, "(v)", &value);
+    const bool on = g_variant_is_of_type(value, G_VARIANT_TYPE_BOOLEAN) && g_variant_get_boolean(value);
+    g_variant_unref(value);
+    return on;
   }
 
   static void on_properties_changed(GDBusConnection*, const gchar* sender, const gchar*, const gchar*, const gchar*,
@@ -436,16 +554,16 @@ struct BusyMonitor::Impl {
     GVariant* changed = nullptr;
     const gchar** invalidated = nullptr;
     g_variant_get(parameters, "(&s@a{sv}^a&s)", &interface, &changed, &invalidated);
-    if (std::strcmp(interface, notifications_name) == 0) {
-      gboolean inhibited = FALSE;
-      if (g_variant_lookup(changed, "Inhibited", "b", &inhibited)) {
-        // Any read still in flight is older than this.
-        ++impl->server_generation;
-        impl->signals.notifications_inhibited = inhibited;
+    for (const ServerFlag& flag : server_flags) {
+      if (std::strcmp(interface, flag.interface) != 0) continue;
+      gboolean on = FALSE;
+      if (g_variant_lookup(changed, flag.name, "b", &on)) {
+        // Any read of it still in flight is older than this.
+        ++(impl->*flag.changes);
+        impl->signals.*flag.signal = on;
         impl->update();
-      } else if (invalidated && g_strv_contains(invalidated, "Inhibited")) {
-        ++impl->server_generation;
-        impl->read_inhibited();
+      } else if (invalidated && g_strv_contains(invalidated, flag.name)) {
+        impl->read_server_flag(flag, std::make_shared<int>(1));
       }
     }
     g_variant_unref(changed);
@@ -473,8 +591,10 @@ BusyMonitor::Impl::~Impl() {
     g_object_unref(notification_settings);
   }
   if (server_watch) g_bus_unwatch_name(server_watch);
+  if (xfconf_watch) g_bus_unwatch_name(xfconf_watch);
   if (bus) {
     if (properties_signal) g_dbus_connection_signal_unsubscribe(bus, properties_signal);
+    if (xfconf_signal) g_dbus_connection_signal_unsubscribe(bus, xfconf_signal);
     g_object_unref(bus);
     bus = nullptr;
   }

@@ -31,6 +31,8 @@ struct BusySignals {
   bool fullscreen = false;
   bool notifications_inhibited = false;  // the notification server's Inhibited property
   bool banners_off = false;              // GNOME's show-banners switched off
+  bool server_paused = false;            // dunst paused (its `paused` property)
+  bool xfce_do_not_disturb = false;      // xfce4-notifyd's /do-not-disturb in xfconf
 };
 
 // The reason a break would be held for, if any. A call names itself before a full-screen

@@ -14,6 +14,9 @@ namespace {
 
 using nlohmann::json;
 
+// A notification button's label: a few words, never a paragraph.
+constexpr std::size_t max_action_label_bytes = 64;
+
 // The text argument `name`, or the error that names it and the command.
 std::variant<std::string, std::string> text_argument(const json& args, const char* name, std::string_view command) {
   const auto it = args.find(name);
@@ -33,8 +36,20 @@ void show_notification(const json& args, HostServices& services, Reply reply) {
   if (title.index() == 1) return reply(Answer::failure(std::get<1>(title)));
   auto body = text_argument(args, "body", "show_notification");
   if (body.index() == 1) return reply(Answer::failure(std::get<1>(body)));
-  services.show_notification(std::get<0>(title), std::get<0>(body),
-                             [reply = std::move(reply)](bool shown) { reply(Answer::value(shown)); });
+  NotificationRequest request{std::get<0>(title), std::get<0>(body), false, {}};
+  if (const auto persistent = args.find("persistent"); persistent != args.end() && !persistent->is_null()) {
+    if (!persistent->is_boolean()) return reply(Answer::failure("show_notification: argument 'persistent' must be true or false"));
+    request.persistent = persistent->get<bool>();
+  }
+  if (const auto action = args.find("action"); action != args.end() && !action->is_null()) {
+    if (!action->is_string() || action->get_ref<const std::string&>().empty() ||
+        action->get_ref<const std::string&>().size() > max_action_label_bytes) {
+      return reply(Answer::failure("show_notification: argument 'action' must be a label of 1 to " +
+                                   std::to_string(max_action_label_bytes) + " bytes"));
+    }
+    request.action = action->get<std::string>();
+  }
+  services.show_notification(request, [reply = std::move(reply)](bool shown) { reply(Answer::value(shown)); });
 }
 
 void close_notification(const json&, HostServices& services, Reply reply) {

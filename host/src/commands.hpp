@@ -31,14 +31,24 @@ struct Answer {
 
 using Reply = std::function<void(Answer)>;
 
+// A notification the page asks for.
+struct NotificationRequest {
+  std::string title;
+  std::string body;
+  // Stays until the user answers it (a break's call), rather than for the server's usual time.
+  bool persistent = false;
+  // The label of a button that brings the window up; none when empty. Some servers run actions
+  // from buttons only, so a click on the bare notification would merely dismiss it.
+  std::string action;
+};
+
 // What the commands need from the operating system; one implementation per platform, fakes in tests.
 class HostServices {
  public:
   virtual ~HostServices() = default;
   // Main thread; never waits. `done` runs later on the main thread, once, with true when the
   // notification server accepted the notification (false on any failure or timeout).
-  virtual void show_notification(const std::string& title, const std::string& body,
-                                 std::function<void(bool)> done) = 0;
+  virtual void show_notification(const NotificationRequest& request, std::function<void(bool)> done) = 0;
   // Main thread; never waits. Withdraws the program's notification, after any show still in
   // flight; failures are silent.
   virtual void close_notification() = 0;

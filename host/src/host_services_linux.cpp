@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "paths.hpp"
 #include "xml_escape.hpp"
@@ -20,6 +21,8 @@ namespace {
 constexpr const char* bus_name = "org.freedesktop.Notifications";
 constexpr const char* object_path = "/org/freedesktop/Notifications";
 constexpr const char* interface_name = "org.freedesktop.Notifications";
+// The key of the labelled button that brings the window up, as a click on the notification does.
+constexpr const char* show_action = "show";
 // A stuck server costs this long before the page hears false and falls back; the bus default
 // (25 s) would hold the break's notification far too long.
 constexpr int call_timeout_ms = 2000;
@@ -137,8 +140,8 @@ LinuxHostServices::LinuxHostServices(GDBusConnection* bus, GApplication* app, st
           guint32 id = 0;
           const gchar* action = nullptr;
           g_variant_get(parameters, "(u&s)", &id, &action);
-          if (id != 0 && id == services->shown_id_ && std::strcmp(action, "default") == 0 &&
-              services->notification_clicked_) {
+          const bool shows = std::strcmp(action, "default") == 0 || std::strcmp(action, show_action) == 0;
+          if (id != 0 && id == services->shown_id_ && shows && services->notification_clicked_) {
             services->notification_clicked_();
           }
         },
@@ -203,26 +206,31 @@ void LinuxHostServices::pump() {
   });
 }
 
-void LinuxHostServices::show_notification(const std::string& title, const std::string& body,
-                                          std::function<void(bool)> done) {
+void LinuxHostServices::show_notification(const NotificationRequest& request, std::function<void(bool)> done) {
   if (!bus_) {
     report_failure("no session bus");
     return done(false);
   }
-  enqueue([this, title, body, done = std::move(done)](std::function<void()> finished) {
-    auto notify = [this, title, body, done, finished] {
+  enqueue([this, request, done = std::move(done)](std::function<void()> finished) {
+    auto notify = [this, request, done, finished] {
       // The summary is plain text for every server; the body is markup only where the server says so.
-      const std::string shown_body = markup_ == Markup::markup ? escape_xml(body) : body;
+      const std::string shown_body = markup_ == Markup::markup ? escape_xml(request.body) : request.body;
       GVariantBuilder hints;
       g_variant_builder_init(&hints, G_VARIANT_TYPE("a{sv}"));
       g_variant_builder_add(&hints, "{sv}", "desktop-entry", g_variant_new_string(LIMBERLY_APP_ID));
       if (icon_hint_) g_variant_builder_add(&hints, "{sv}", "image-data", icon_hint_);
+      // A call to a break is answered by the user, not by a timer: critical urgency and no expiry
+      // are what the notification specification gives for that, and servers keep it on screen.
+      if (request.persistent) g_variant_builder_add(&hints, "{sv}", "urgency", g_variant_new_byte(2));
       const std::uint64_t generation = server_generation_;
-      // The default action is what a click on the notification does; it carries no button.
-      const gchar* actions[] = {"default", "", nullptr};
+      // The default action is what a click on the notification does; it carries no button, and
+      // servers that run actions from buttons only (or on a middle click) get a labelled one.
+      std::vector<const gchar*> actions{"default", ""};
+      if (!request.action.empty()) actions.insert(actions.end(), {show_action, request.action.c_str()});
+      actions.push_back(nullptr);
       call_server(bus_, "Notify",
-                  g_variant_new("(susss^asa{sv}i)", "Limberly", shown_id_, "", title.c_str(), shown_body.c_str(),
-                                actions, &hints, -1),
+                  g_variant_new("(susss^asa{sv}i)", "Limberly", shown_id_, "", request.title.c_str(),
+                                shown_body.c_str(), actions.data(), &hints, request.persistent ? 0 : -1),
                   G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE,
                   [this, generation, done, finished](GVariant* reply, const GError* error) {
                     if (!reply) {

@@ -31,7 +31,7 @@ class LinuxHostServices final : public HostServices {
   LinuxHostServices(const LinuxHostServices&) = delete;
   LinuxHostServices& operator=(const LinuxHostServices&) = delete;
 
-  void show_notification(const std::string& title, const std::string& body, std::function<void(bool)> done) override;
+  void show_notification(const NotificationRequest& request, std::function<void(bool)> done) override;
   void close_notification() override;
   std::string notification_permission() override;
   void show_fallback_notification(const std::string& title, const std::string& body) override;
@@ -74,8 +74,11 @@ class LinuxHostServices final : public HostServices {
   }
   bool set_keep_running(bool on) override {
     if (tray_) tray_->set_keep_running(on);
+    if (on_keep_running_) on_keep_running_(on);
     return tray_ && tray_->available();
   }
+  // Keeps the page's setting for the next start, before which the page has said nothing.
+  void on_keep_running(std::function<void(bool)> keep) { on_keep_running_ = std::move(keep); }
   // Called on the main thread when the user clicks the program's notification.
   void on_notification_clicked(std::function<void()> clicked) { notification_clicked_ = std::move(clicked); }
 
@@ -91,6 +94,7 @@ class LinuxHostServices final : public HostServices {
   void server_vanished();
 
   std::function<void(Rgb)> on_background_;
+  std::function<void(bool)> on_keep_running_;
   GDBusConnection* bus_ = nullptr;
   GApplication* app_ = nullptr;
   std::function<void()> on_restart_;

@@ -33,6 +33,7 @@
 #include "shell.hpp"
 #include "startup.hpp"
 #include "tray_linux.hpp"
+#include "remembered.hpp"
 #include "window_background_linux.hpp"
 
 namespace limberly {
@@ -476,6 +477,15 @@ void build_window(Shell& shell) {
   shell.busy = std::make_unique<BusyMonitor>(shell.events);
   shell.bridge.services->set_busy_monitor(shell.busy.get());
   attach_tray(shell, g_application_get_dbus_connection(app), icon_png);
+  // Until the page reports the setting (seconds under load), a close does what it said last time.
+  std::optional<bool> kept_running = read_keep_running(data_dir);
+  if (shell.tray && kept_running) shell.tray->set_keep_running(*kept_running);
+  shell.bridge.services->on_keep_running([data_dir, kept_running](bool on) mutable {
+    if (kept_running == on) return;
+    kept_running = on;
+    const std::string text = format_keep_running(on);
+    g_file_set_contents(keep_running_file(data_dir).c_str(), text.c_str(), static_cast<gssize>(text.size()), nullptr);
+  });
   shell.bridge.services->set_away_monitor(start_away_monitor(
       shell.events, g_application_get_dbus_connection(app),
       away_idle_threshold_ms(shell.options.automation, std::getenv("LIMBERLY_AWAY_IDLE_MS"))));

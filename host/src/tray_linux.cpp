@@ -2,6 +2,8 @@
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -95,8 +97,28 @@ constexpr const char* menu_xml = R"XML(
 
 std::int64_t now_ms() { return g_get_real_time() / 1000; }
 
-// The icon at the sizes panels ask for, as ARGB32 in network byte order.
-GVariant* make_pixmaps(const std::string& png) {
+// A round badge in the lower right corner, with a white rim so it reads on dark and light panels.
+// Panels that draw neither the attention status nor the label still show a break that waits.
+void paint_badge(std::string& argb, int size) {
+  const double radius = size * 0.3;
+  const double centre = size - radius - 0.5;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const double distance = std::hypot(x + 0.5 - centre, y + 0.5 - centre);
+      if (distance > radius) continue;
+      const bool rim = distance > radius - std::max(1.0, size / 16.0);
+      char* p = argb.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)) * 4;
+      p[0] = static_cast<char>(255);
+      p[1] = static_cast<char>(rim ? 255 : 0xe8);
+      p[2] = static_cast<char>(rim ? 255 : 0x3b);
+      p[3] = static_cast<char>(rim ? 255 : 0x0c);
+    }
+  }
+}
+
+// The icon at the sizes panels ask for, as ARGB32 in network byte order; with `badge`, the
+// picture of a break that waits for the user.
+GVariant* make_pixmaps(const std::string& png, bool badge) {
   GVariantBuilder pixmaps;
   g_variant_builder_init(&pixmaps, G_VARIANT_TYPE("a(iiay)"));
   GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
@@ -126,6 +148,7 @@ GVariant* make_pixmaps(const std::string& png) {
           argb.push_back(static_cast<char>(p[2]));
         }
       }
+      if (badge) paint_badge(argb, size);
       GVariant* bytes = g_variant_new_fixed_array(G_VARIANT_TYPE_BYTE, argb.data(), argb.size(), 1);
       g_variant_builder_add(&pixmaps, "(ii@ay)", size, size, bytes);
       g_object_unref(scaled);
@@ -140,7 +163,10 @@ GVariant* empty_pixmaps() { return g_variant_new_array(G_VARIANT_TYPE("(iiay)"),
 }  // namespace
 
 LinuxTray::LinuxTray(GDBusConnection* bus, const std::string& icon_png, Hooks hooks)
-    : bus_(bus), hooks_(std::move(hooks)), pixmaps_(make_pixmaps(icon_png)) {
+    : bus_(bus),
+      hooks_(std::move(hooks)),
+      pixmaps_(make_pixmaps(icon_png, false)),
+      calling_pixmaps_(make_pixmaps(icon_png, true)) {
   label_ = tray_label(state_, now_ms());
   tooltip_ = tray_tooltip(state_, now_ms());
   menu_ = tray_menu(state_.phase, state_.language, hooks_.window_shown && hooks_.window_shown());
@@ -189,6 +215,7 @@ LinuxTray::~LinuxTray() {
   if (item_node_) g_dbus_node_info_unref(item_node_);
   if (menu_node_) g_dbus_node_info_unref(menu_node_);
   if (pixmaps_) g_variant_unref(pixmaps_);
+  if (calling_pixmaps_) g_variant_unref(calling_pixmaps_);
 }
 
 // The watcher is told the bus name the item answers on; it finds the item at the path the
@@ -242,7 +269,9 @@ void LinuxTray::set_state(const TrayState& state) {
 
 void LinuxTray::window_visibility_changed() { refresh(true); }
 
-std::string LinuxTray::status() const { return state_.phase == TrayPhase::alert ? "NeedsAttention" : "Active"; }
+bool LinuxTray::calling() const { return state_.phase == TrayPhase::alert; }
+
+std::string LinuxTray::status() const { return calling() ? "NeedsAttention" : "Active"; }
 
 // Rebuilds the texts and the menu, and tells the bus only what changed.
 void LinuxTray::refresh(bool emit_changes) {
@@ -257,6 +286,8 @@ void LinuxTray::refresh(bool emit_changes) {
   const bool tooltip_changed = tooltip != tooltip_;
   const bool menu_changed = menu != menu_;
   const bool status_changed = status_now != status_;
+  const bool icon_changed = calling() != icon_calling_;
+  icon_calling_ = calling();
   status_ = std::move(status_now);
   label_ = std::move(label);
   tooltip_ = std::move(tooltip);
@@ -269,6 +300,7 @@ void LinuxTray::refresh(bool emit_changes) {
   if (label_changed) emit(item_path, item_interface, "XAyatanaNewLabel", g_variant_new("(ss)", label_.c_str(), ""));
   if (menu_changed) emit(menu_path, menu_interface, "LayoutUpdated", g_variant_new("(ui)", revision_, 0));
   if (status_changed) emit(item_path, item_interface, "NewStatus", g_variant_new("(s)", status_.c_str()));
+  if (icon_changed) emit(item_path, item_interface, "NewIcon", nullptr);
 }
 
 // One wake-up when the minute count drops, none while nothing counts down.
@@ -367,7 +399,8 @@ GVariant* LinuxTray::on_item_property(GDBusConnection*, const gchar*, const gcha
   if (is("Title")) return g_variant_new_string("Limberly");
   if (is("Status")) return g_variant_new_string(tray->status().c_str());
   if (is("IconName") || is("AttentionIconName") || is("OverlayIconName")) return g_variant_new_string("");
-  if (is("IconPixmap") || is("AttentionIconPixmap")) return g_variant_ref(tray->pixmaps_);
+  if (is("IconPixmap")) return g_variant_ref(tray->icon_calling_ ? tray->calling_pixmaps_ : tray->pixmaps_);
+  if (is("AttentionIconPixmap")) return g_variant_ref(tray->calling_pixmaps_);
   if (is("OverlayIconPixmap")) return empty_pixmaps();
   if (is("ToolTip")) {
     return g_variant_new("(s@a(iiay)ss)", "", empty_pixmaps(), "Limberly", tray->tooltip_.c_str());

@@ -76,6 +76,8 @@ class LinuxTray {
   MenuIdFilter id_filter() const;
   GVariant* item_properties(const TrayMenuItem& item) const;
   GVariant* layout() const;
+  // A break waits for the user: the attention status and the badged icon.
+  bool calling() const;
   std::string status() const;
   void emit(const char* path, const char* interface_name, const char* signal, GVariant* parameters);
 
@@ -88,6 +90,8 @@ class LinuxTray {
   guint watch_id_ = 0;
   guint minute_timer_ = 0;
   GVariant* pixmaps_ = nullptr;  // a(iiay), built once
+  GVariant* calling_pixmaps_ = nullptr;  // the same with the badge of a waiting break
+  bool icon_calling_ = false;  // which of the two IconPixmap gives
   // Bumped whenever the watcher comes or goes, so a late answer of a gone one changes nothing.
   std::uint64_t watcher_generation_ = 0;
   bool registered_ = false;

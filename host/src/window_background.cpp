@@ -1,8 +1,6 @@
 #include "window_background.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "remembered.hpp"
 
 namespace limberly {
 namespace {
@@ -41,20 +39,9 @@ std::string format_background(Rgb colour) {
 std::filesystem::path background_file(const std::filesystem::path& data_dir) { return data_dir / "window-background"; }
 
 std::optional<Rgb> read_background(const std::filesystem::path& data_dir) {
-  // Read before the window exists, so whatever sits at the path must not hold start-up: a link,
-  // a FIFO or a device is not ours; at most one byte past the longest text we write is read.
-  const int fd = ::open(background_file(data_dir).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  struct stat info {};
-  char buffer[17];
-  ssize_t size = -1;
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) size = ::read(fd, buffer, sizeof buffer);
-  ::close(fd);
-  // A colour and perhaps a line end; a longer file is not ours to trust.
-  if (size < 0 || size > 16) return std::nullopt;
-  std::string text(buffer, static_cast<std::size_t>(size));
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-  return parse_background(text);
+  // A colour and perhaps a line end.
+  const auto text = read_remembered(background_file(data_dir), 16);
+  return text ? parse_background(*text) : std::nullopt;
 }
 
 }  // namespace limberly

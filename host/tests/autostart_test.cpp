@@ -273,7 +273,7 @@ TEST(Autostart, AnUnwritableFolderIsReportedWithItsPath) {
 }
 
 struct NoServices final : limberly::HostServices {
-  void show_notification(const std::string&, const std::string&, std::function<void(bool)> done) override {
+  void show_notification(const limberly::NotificationRequest&, std::function<void(bool)> done) override {
     done(false);
   }
   void close_notification() override {}

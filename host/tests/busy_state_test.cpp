@@ -23,6 +23,9 @@ TEST(BusyState, TheMostTellingReasonWinsAndEachSignalCounts) {
       {{.fullscreen = true}, {{"busy", true}, {"reason", "fullscreen"}}},
       {{.notifications_inhibited = true}, {{"busy", true}, {"reason", "dnd"}}},
       {{.banners_off = true}, {{"busy", true}, {"reason", "dnd"}}},
+      {{.server_paused = true}, {{"busy", true}, {"reason", "dnd"}}},
+      {{.xfce_do_not_disturb = true}, {{"busy", true}, {"reason", "dnd"}}},
+      {{.fullscreen = true, .xfce_do_not_disturb = true}, {{"busy", true}, {"reason", "fullscreen"}}},
       {{.call = true, .fullscreen = true, .notifications_inhibited = true}, {{"busy", true}, {"reason", "call"}}},
       {{.fullscreen = true, .banners_off = true}, {{"busy", true}, {"reason", "fullscreen"}}},
   };

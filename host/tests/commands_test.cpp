@@ -33,8 +33,9 @@ struct FakeServices final : limberly::HostServices {
     calls.push_back("background " + limberly::format_background(colour));
   }
 
-  void show_notification(const std::string& title, const std::string& body, std::function<void(bool)> done) override {
-    calls.push_back("show " + title + " / " + body);
+  void show_notification(const limberly::NotificationRequest& request, std::function<void(bool)> done) override {
+    calls.push_back("show " + request.title + " / " + request.body + (request.persistent ? " [persistent]" : "") +
+                    (request.action.empty() ? "" : " [" + request.action + "]"));
     if (defer) return pending.push_back(std::move(done));
     done(accept);
   }
@@ -110,6 +111,14 @@ TEST(Commands, DispatchAndPermissionsTable) {
       {"show_notification", {{"title", "t"}}, false, nullptr, "show_notification: missing argument 'body'", {}},
       {"show_notification", {{"title", "t"}, {"body", json::array()}}, false, nullptr,
        "show_notification: argument 'body' must be text", {}},
+      {"show_notification", {{"title", "t"}, {"body", "b"}, {"persistent", true}, {"action", "Показать"}}, true, true, "",
+       {"show t / b [persistent] [Показать]"}},
+      {"show_notification", {{"title", "t"}, {"body", "b"}, {"persistent", "yes"}}, false, nullptr,
+       "show_notification: argument 'persistent' must be true or false", {}},
+      {"show_notification", {{"title", "t"}, {"body", "b"}, {"action", ""}}, false, nullptr,
+       "show_notification: argument 'action' must be a label of 1 to 64 bytes", {}},
+      {"show_notification", {{"title", "t"}, {"body", "b"}, {"action", std::string(65, 'a')}}, false, nullptr,
+       "show_notification: argument 'action' must be a label of 1 to 64 bytes", {}},
       {"close_notification", {{"ignored", true}}, true, nullptr, "", {"close"}},
       {"notification_permission", json::object(), true, "granted", "", {}},
       {"request_notification_permission", json::object(), true, "granted", "", {}},

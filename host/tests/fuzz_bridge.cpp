@@ -14,7 +14,7 @@ constexpr std::string_view token = "0123456789abcdef0123456789abcdef";
 
 // Services that touch nothing: the fuzzer looks for crashes and hangs in our own code.
 struct NullServices final : limberly::HostServices {
-  void show_notification(const std::string&, const std::string&, std::function<void(bool)> done) override {
+  void show_notification(const limberly::NotificationRequest&, std::function<void(bool)> done) override {
     done(true);
   }
   void close_notification() override {}

@@ -1,4 +1,5 @@
 #include "window_background.hpp"
+#include "remembered.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -7,6 +8,8 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -45,6 +48,20 @@ TEST(WindowBackground, ReadsWhatWasKeptAndNothingElse) {
   std::filesystem::remove(limberly::background_file(dir));
   ASSERT_EQ(::mkfifo(limberly::background_file(dir).c_str(), 0600), 0);
   EXPECT_FALSE(limberly::read_background(dir));
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Remembered, KeepRunningIsOnOffOrUnknown) {
+  const auto dir = std::filesystem::temp_directory_path() / ("limberly-keep-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  EXPECT_EQ(limberly::read_keep_running(dir), std::nullopt);
+  const std::pair<std::string, std::optional<bool>> cases[] = {
+      {limberly::format_keep_running(true), true}, {limberly::format_keep_running(false), false}, {"on", true},
+      {"yes\n", std::nullopt}, {"on\noff\n", std::nullopt}, {"", std::nullopt}, {std::string(4096, 'o'), std::nullopt}};
+  for (const auto& [text, expected] : cases) {
+    std::ofstream(limberly::keep_running_file(dir), std::ios::trunc) << text;
+    EXPECT_EQ(limberly::read_keep_running(dir), expected) << text.substr(0, 20);
+  }
   std::filesystem::remove_all(dir);
 }
 

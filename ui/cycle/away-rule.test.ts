@@ -117,10 +117,11 @@ const cases: Case[] = [
   },
   {
     name: 'an alert raised before the absence: the break counts as taken, the notification is withdrawn',
+    // Restored as calling, it calls at once: a minute before the user leaves.
     timer: alert,
     leave: 1,
     back: 30,
-    whileAway: [],
+    whileAway: ['play break 1', 'notify'],
     onReturn: ['stop sound', 'close notification'],
     after: 'fresh',
   },

@@ -70,7 +70,7 @@ export interface CycleNotifications {
   permissionState(): CyclePermission;
   subscribePermission(listener: (state: CyclePermission) => void): () => void;
   requestPermission(): Promise<CyclePermission>;
-  showNotification(title: string, body: string): void;
+  showNotification(title: string, body: string, requireInteraction?: boolean, action?: string): void;
   closeNotification(): void;
 }
 
@@ -337,7 +337,8 @@ export class BreakCycle {
   /** Shows the test notification, after the delay the host needs to put another window in front. */
   testNotification(): void {
     const { lookup, notifications, scheduler } = this.services;
-    const show = () => notifications.showNotification(lookup('notify.testTitle'), lookup('notify.testBody'));
+    // A test shows what the call looks like, but asks for no answer.
+    const show = () => notifications.showNotification(lookup('notify.testTitle'), lookup('notify.testBody'), false);
     const delay = this.services.testNotificationDelayMs ?? 0;
     if (delay > 0) scheduler.after(delay, show);
     else show();
@@ -423,6 +424,8 @@ export class BreakCycle {
     notifications.showNotification(
       lookup('notify.breakTitle'),
       lookup('notify.breakBody', { name: this.snapshot.current?.name ?? '' }),
+      true,
+      lookup('notify.showAction'),
     );
   }
 

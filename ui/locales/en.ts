@@ -233,6 +233,7 @@ export const en = {
   notify: {
     breakTitle: 'Time to move!',
     breakBody: 'Next: {{name}}',
+    showAction: 'Show',
     default: "Notifications are off. With the tab in the background you won't know it's time to move.",
     enable: 'Turn on notifications',
     denied: 'Notifications from this site are blocked in the browser. Click the icon left of the site address and allow Notifications.',

@@ -240,6 +240,7 @@ export const ru: RussianShape<EnglishTable> = {
   notify: {
     breakTitle: 'Пора подвигаться!',
     breakBody: 'Далее: {{name}}',
+    showAction: 'Показать',
     default: 'Уведомления выключены. Если вкладка в фоне, вы не узнаете, что пора подвигаться.',
     enable: 'Включить уведомления',
     denied:

@@ -59,10 +59,10 @@ describe('desktop notifications', () => {
       'plugin:notification|notify': () => null,
     });
     const { center } = desktopCenter();
-    center.showNotification('Time to move!', 'Next: Squats');
+    center.showNotification('Time to move!', 'Next: Squats', true, 'Show');
     await settle();
     expect(calls.map(([cmd]) => cmd)).toEqual(sent);
-    expect(calls[0]![1]).toEqual({ title: 'Time to move!', body: 'Next: Squats' });
+    expect(calls[0]![1]).toEqual({ title: 'Time to move!', body: 'Next: Squats', persistent: true, action: 'Show' });
     if (sent.length > 1) {
       expect(calls[1]![1]).toEqual({ options: { title: 'Time to move!', body: 'Next: Squats' } });
     }

@@ -65,7 +65,8 @@ export interface NotificationCenter {
   permissionState(): PermissionState;
   subscribePermission(listener: PermissionListener): () => void;
   requestPermission(): Promise<PermissionState>;
-  showNotification(title: string, body: string, requireInteraction?: boolean): void;
+  /** `action`: the label of a button that brings the window up, where the desktop draws one. */
+  showNotification(title: string, body: string, requireInteraction?: boolean, action?: string): void;
   closeNotification(): void;
   notificationSettingsLink(): SettingsLink | null;
   openSettingsLink(url: string): Promise<void>;
@@ -152,10 +153,10 @@ export function createNotificationCenter(options: NotificationCenterOptions): No
     }
   }
 
-  function showNotification(title: string, body: string, requireInteraction = true): void {
+  function showNotification(title: string, body: string, requireInteraction = true, action?: string): void {
     if (permissionState() !== 'granted') return;
     if (desktop) {
-      void showOnDesktop(title, body).catch(ignore);
+      void showOnDesktop(title, body, requireInteraction, action).catch(ignore);
       return;
     }
     closeNotification();
@@ -177,8 +178,8 @@ export function createNotificationCenter(options: NotificationCenterOptions): No
     }
   }
 
-  async function showOnDesktop(title: string, body: string): Promise<void> {
-    const shown = await (await commands()).showHostNotification(title, body);
+  async function showOnDesktop(title: string, body: string, persistent: boolean, action?: string): Promise<void> {
+    const shown = await (await commands()).showHostNotification(title, body, persistent, action);
     if (shown) return;
     const { PluginNotification } = await load(() => import('./notification-fallback'));
     new PluginNotification(title, { title, body });

@@ -6,9 +6,17 @@ export type HostPermission = 'granted' | 'denied';
 
 export type PermissionCommand = 'notification_permission' | 'request_notification_permission';
 
-/** True when the system accepted the notification. */
-export async function showHostNotification(title: string, body: string): Promise<boolean> {
-  return (await invoke<boolean>('show_notification', { title, body })) === true;
+/**
+ * True when the system accepted the notification. `persistent`: it stays until the user answers
+ * it; `action`: the label of a button that brings the window up.
+ */
+export async function showHostNotification(
+  title: string,
+  body: string,
+  persistent: boolean,
+  action?: string,
+): Promise<boolean> {
+  return (await invoke<boolean>('show_notification', { title, body, persistent, ...(action ? { action } : {}) })) === true;
 }
 
 export async function closeHostNotification(): Promise<void> {
