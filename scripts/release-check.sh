@@ -28,6 +28,8 @@ check() {
 check "tarball and package exist" test -s "$tarball" -a -s "$deb"
 check "package depends on what dpkg-shlibdeps found" \
   bash -c "dpkg-deb --field '$deb' Depends | grep -E 'libwebkit2gtk-4\.1-0 \(>= [0-9.]+\)' && dpkg-deb --field '$deb' Depends | grep -E 'libc6 \(>= [0-9.]+\)'"
+check "package depends on an audio output for the tone" \
+  bash -c "dpkg-deb --field '$deb' Depends | grep -F 'gstreamer1.0-pulseaudio | gstreamer1.0-plugins-good'"
 check "package section and description" \
   bash -c "test \"\$(dpkg-deb --field '$deb' Section)\" = utils && dpkg-deb --field '$deb' Description | grep -q 'catalog of 135 exercises'"
 dpkg -x "$deb" "$work/root"

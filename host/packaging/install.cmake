@@ -45,6 +45,9 @@ notification and a short tone, and walks you through timed exercise steps
 from a catalog of 135 exercises, each drawn as a small anatomical figure.
 It keeps a log of what you did today, continues the series across breaks,
 and speaks English and Russian. Everything stays on your machine.")
+# The web view plays the break's tone through GStreamer, which needs an audio output of its own
+# (libwebkit2gtk only recommends one); dpkg-shlibdeps adds the libraries to this.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "gstreamer1.0-pulseaudio | gstreamer1.0-plugins-good")
 # Notifications need a notification server; any desktop brings one.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "dbus-user-session")
 include(CPack)
