@@ -36,6 +36,24 @@ constexpr const char* xfconf_name = "org.xfce.Xfconf";
 constexpr const char* xfconf_path = "/org/xfce/Xfconf";
 constexpr const char* xfconf_channel = "xfce4-notifyd";
 constexpr const char* xfconf_dnd_property = "/do-not-disturb";
+
+// The services that know whether another program keeps the session from going idle. The session
+// manager's flag 8 is "idle"; Limberly itself never asks for it.
+struct InhibitService {
+  const char* name;
+  const char* path;
+  const char* interface;
+  const char* method;
+  const char* added;    // signals after which the answer may have changed
+  const char* removed;
+};
+constexpr InhibitService inhibit_services[] = {
+    {"org.gnome.SessionManager", "/org/gnome/SessionManager", "org.gnome.SessionManager", "IsInhibited",
+     "InhibitorAdded", "InhibitorRemoved"},
+    {"org.freedesktop.PowerManagement", "/org/freedesktop/PowerManagement/Inhibit",
+     "org.freedesktop.PowerManagement.Inhibit", "HasInhibit", "HasInhibitChanged", nullptr},
+};
+constexpr guint32 idle_inhibit_flag = 8;
 // A server that does not answer within this long is taken as not inhibiting.
 constexpr int property_timeout_ms = 2000;
 // After the sound server went away: how long before looking for a new one. The new context
@@ -95,11 +113,24 @@ struct BusyMonitor::Impl {
   void answer_waiting() {
     if (first_look_limit) g_source_remove(first_look_limit);
     first_look_limit = 0;
-    for (auto& done : std::exchange(waiting, {})) done(sent);
+    for (auto& done : std::exchange(waiting, {})) done(answer());
+  }
+
+  // What busy_state answers: the payload, and which reasons this desktop lets the program see.
+  nlohmann::json answer() const {
+    nlohmann::json payload = sent;
+    nlohmann::json watching = nlohmann::json::array();
+    if (sound_ready) watching.push_back("call");
+    bool inhibitors = false;
+    for (const auto& watch : inhibit_watches) inhibitors = inhibitors || !watch->owner.empty();
+    if (display || inhibitors) watching.push_back("fullscreen");
+    if (bus) watching.push_back("dnd");
+    payload["watching"] = std::move(watching);
+    return payload;
   }
 
   void when_ready(std::function<void(nlohmann::json)> done) {
-    if (ready()) return done(sent);
+    if (ready()) return done(answer());
     waiting.push_back(std::move(done));
     if (!first_look_limit) {
       first_look_limit = g_timeout_add(
@@ -117,6 +148,7 @@ struct BusyMonitor::Impl {
   // --- Calls: capture streams of the sound server -------------------------------------------
   pa_glib_mainloop* sound_loop = nullptr;
   pa_context* sound = nullptr;
+  bool sound_ready = false;  // connected: capture streams can be seen
   guint sound_retry = 0;
   bool listing = false;        // a listing is under way
   bool list_again = false;     // something changed while it ran
@@ -161,6 +193,7 @@ struct BusyMonitor::Impl {
   void sound_state(pa_context* c) {
     switch (pa_context_get_state(c)) {
       case PA_CONTEXT_READY: {
+        sound_ready = true;
         pa_context_set_subscribe_callback(
             c, [](pa_context*, pa_subscription_event_type_t, uint32_t, void* self) { static_cast<Impl*>(self)->list(); },
             this);
@@ -177,6 +210,7 @@ struct BusyMonitor::Impl {
                        pa_strerror(pa_context_errno(c)));
         }
         drop_sound();
+        sound_ready = false;
         signals.call = false;
         update();
         settle(sound_settled);
@@ -366,6 +400,8 @@ struct BusyMonitor::Impl {
           bus, notifications_name, "org.freedesktop.DBus.Properties", "PropertiesChanged", notifications_path,
           nullptr, G_DBUS_SIGNAL_FLAGS_NONE, on_properties_changed, this, nullptr);
       start_xfconf();
+      // Without X11 no window can be seen; what full-screen programs ask of the session stands in.
+      if (!display) start_inhibit_watches();
       server_watch = g_bus_watch_name_on_connection(
           bus, notifications_name, G_BUS_NAME_WATCHER_FLAGS_NONE,
           [](GDBusConnection*, const gchar*, const gchar* owner, gpointer self) {
@@ -475,6 +511,90 @@ struct BusyMonitor::Impl {
       impl->update();
     }
     g_variant_unref(value);
+  }
+
+  // One watch per inhibit service: whether it is there, and its last answer.
+  struct InhibitWatch {
+    Impl* impl = nullptr;
+    const InhibitService* service = nullptr;
+    guint name_watch = 0;
+    guint signals[2] = {0, 0};
+    std::string owner;
+    std::uint64_t generation = 0;
+    bool inhibited = false;
+  };
+  std::vector<std::unique_ptr<InhibitWatch>> inhibit_watches;
+
+  void start_inhibit_watches() {
+    for (const InhibitService& service : inhibit_services) {
+      auto watch = std::make_unique<InhibitWatch>();
+      watch->impl = this;
+      watch->service = &service;
+      InhibitWatch* self = watch.get();
+      const char* names[] = {service.added, service.removed};
+      for (std::size_t i = 0; i < 2; ++i) {
+        if (!names[i]) continue;
+        self->signals[i] = g_dbus_connection_signal_subscribe(
+            bus, service.name, service.interface, names[i], service.path, nullptr, G_DBUS_SIGNAL_FLAGS_NONE,
+            [](GDBusConnection*, const gchar* sender, const gchar*, const gchar*, const gchar*, GVariant*, gpointer data) {
+              auto* changed = static_cast<InhibitWatch*>(data);
+              if (sender && changed->owner == sender) changed->impl->read_inhibitor(*changed);
+            },
+            self, nullptr);
+      }
+      self->name_watch = g_bus_watch_name_on_connection(
+          bus, service.name, G_BUS_NAME_WATCHER_FLAGS_NONE,
+          [](GDBusConnection*, const gchar*, const gchar* owner, gpointer data) {
+            auto* appeared = static_cast<InhibitWatch*>(data);
+            appeared->owner = owner ? owner : "";
+            appeared->impl->read_inhibitor(*appeared);
+          },
+          [](GDBusConnection*, const gchar*, gpointer data) {
+            auto* vanished = static_cast<InhibitWatch*>(data);
+            ++vanished->generation;
+            vanished->owner.clear();
+            vanished->inhibited = false;
+            vanished->impl->update_inhibited();
+          },
+          self, nullptr);
+      inhibit_watches.push_back(std::move(watch));
+    }
+  }
+
+  void read_inhibitor(InhibitWatch& watch) {
+    struct Read {
+      InhibitWatch* watch;
+      std::uint64_t generation;
+    };
+    const InhibitService& service = *watch.service;
+    const bool gnome = std::strcmp(service.method, "IsInhibited") == 0;
+    g_dbus_connection_call(
+        bus, service.name, service.path, service.interface, service.method,
+        gnome ? g_variant_new("(u)", idle_inhibit_flag) : nullptr, G_VARIANT_TYPE("(b)"),
+        G_DBUS_CALL_FLAGS_NO_AUTO_START, property_timeout_ms, cancel,
+        [](GObject* source, GAsyncResult* result, gpointer data) {
+          std::unique_ptr<Read> read(static_cast<Read*>(data));
+          GError* error = nullptr;
+          GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error);
+          const bool gone = error && g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
+          if (error) g_error_free(error);
+          if (gone) return;
+          gboolean inhibited = FALSE;
+          if (reply) {
+            g_variant_get(reply, "(b)", &inhibited);
+            g_variant_unref(reply);
+          }
+          if (read->generation != read->watch->generation) return;
+          read->watch->inhibited = inhibited;
+          read->watch->impl->update_inhibited();
+        },
+        new Read{&watch, ++watch.generation});
+  }
+
+  void update_inhibited() {
+    signals.idle_inhibited = false;
+    for (const auto& watch : inhibit_watches) signals.idle_inhibited = signals.idle_inhibited || watch->inhibited;
+    update();
   }
 
   void read_banners() {
@@ -592,6 +712,12 @@ BusyMonitor::Impl::~Impl() {
   }
   if (server_watch) g_bus_unwatch_name(server_watch);
   if (xfconf_watch) g_bus_unwatch_name(xfconf_watch);
+  for (const auto& watch : inhibit_watches) {
+    if (watch->name_watch) g_bus_unwatch_name(watch->name_watch);
+    for (const guint signal : watch->signals) {
+      if (signal && bus) g_dbus_connection_signal_unsubscribe(bus, signal);
+    }
+  }
   if (bus) {
     if (properties_signal) g_dbus_connection_signal_unsubscribe(bus, properties_signal);
     if (xfconf_signal) g_dbus_connection_signal_unsubscribe(bus, xfconf_signal);

@@ -35,7 +35,7 @@ std::string_view busy_reason_name(BusyReason reason) {
 
 std::optional<BusyReason> busy_reason(const BusySignals& signals) {
   if (signals.call) return BusyReason::call;
-  if (signals.fullscreen) return BusyReason::fullscreen;
+  if (signals.fullscreen || signals.idle_inhibited) return BusyReason::fullscreen;
   if (signals.notifications_inhibited || signals.banners_off || signals.server_paused || signals.xfce_do_not_disturb) {
     return BusyReason::dnd;
   }

@@ -8,6 +8,8 @@
 //   {"busy": false}                      nothing holds a break
 //   {"busy": true, "reason": R}          R is "call", "fullscreen" or "dnd"
 // A new event is sent whenever that payload changes (a reason giving way to another included).
+// busy_state adds "watching": the reasons this desktop lets the program see (for example
+// ["call", "dnd"] on Wayland without a session manager that tells of idle inhibitors).
 
 #include <nlohmann/json.hpp>
 
@@ -29,6 +31,9 @@ std::string_view busy_reason_name(BusyReason reason);
 struct BusySignals {
   bool call = false;
   bool fullscreen = false;
+  // Where no window can be seen (Wayland): another program asks the session not to go idle, as
+  // presentations and video players do in full screen.
+  bool idle_inhibited = false;
   bool notifications_inhibited = false;  // the notification server's Inhibited property
   bool banners_off = false;              // GNOME's show-banners switched off
   bool server_paused = false;            // dunst paused (its `paused` property)

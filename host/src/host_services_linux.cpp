@@ -141,9 +141,25 @@ LinuxHostServices::LinuxHostServices(GDBusConnection* bus, GApplication* app, st
           const gchar* action = nullptr;
           g_variant_get(parameters, "(u&s)", &id, &action);
           const bool shows = std::strcmp(action, "default") == 0 || std::strcmp(action, show_action) == 0;
+          const std::string token = std::exchange(services->activation_token_, {});
           if (id != 0 && id == services->shown_id_ && shows && services->notification_clicked_) {
-            services->notification_clicked_();
+            services->notification_clicked_(token);
           }
+        },
+        this, nullptr);
+    // Servers of version 1.2 send a token with the click, so the window it shows may take the focus.
+    token_subscription_ = g_dbus_connection_signal_subscribe(
+        bus_, bus_name, interface_name, "ActivationToken", object_path, nullptr, G_DBUS_SIGNAL_FLAGS_NONE,
+        [](GDBusConnection*, const gchar* sender, const gchar*, const gchar*, const gchar*, GVariant* parameters,
+           gpointer self) {
+          auto* services = static_cast<LinuxHostServices*>(self);
+          if (!sender || services->server_owner_ != sender) return;
+          if (!g_variant_is_of_type(parameters, G_VARIANT_TYPE("(us)"))) return;
+          guint32 id = 0;
+          const gchar* token = nullptr;
+          g_variant_get(parameters, "(u&s)", &id, &token);
+          // A token is a short opaque word; anything longer is not one.
+          if (id != 0 && id == services->shown_id_ && std::strlen(token) <= 256) services->activation_token_ = token;
         },
         this, nullptr);
   }
@@ -151,6 +167,7 @@ LinuxHostServices::LinuxHostServices(GDBusConnection* bus, GApplication* app, st
 
 LinuxHostServices::~LinuxHostServices() {
   if (action_subscription_) g_dbus_connection_signal_unsubscribe(bus_, action_subscription_);
+  if (token_subscription_) g_dbus_connection_signal_unsubscribe(bus_, token_subscription_);
   if (watch_id_) g_bus_unwatch_name(watch_id_);
   if (icon_hint_) g_variant_unref(icon_hint_);
   if (bus_) g_object_unref(bus_);

@@ -79,8 +79,15 @@ class LinuxHostServices final : public HostServices {
   }
   // Keeps the page's setting for the next start, before which the page has said nothing.
   void on_keep_running(std::function<void(bool)> keep) { on_keep_running_ = std::move(keep); }
-  // Called on the main thread when the user clicks the program's notification.
-  void on_notification_clicked(std::function<void()> clicked) { notification_clicked_ = std::move(clicked); }
+  // Called on the main thread when the user clicks the program's notification, with the
+  // activation token the server sent with the click (empty when it sent none): on Wayland a
+  // window may take the focus only with it.
+  void on_notification_clicked(std::function<void(const std::string& token)> clicked) {
+    notification_clicked_ = std::move(clicked);
+  }
+  // The program is ending: its notification is withdrawn rather than left in the desktop's list.
+  // Queued like any close; the caller flushes the bus before the process ends.
+  void withdraw_notification_at_exit() { close_notification(); }
 
   // What the server said it can do; unknown until it answers, and again after it restarts.
   enum class Markup { unknown, plain, markup };
@@ -110,8 +117,12 @@ class LinuxHostServices final : public HostServices {
   std::uint32_t shown_id_ = 0;
   bool restarting_ = false;
   LinuxTray* tray_ = nullptr;
-  std::function<void()> notification_clicked_;
+  std::function<void(const std::string&)> notification_clicked_;
   guint action_subscription_ = 0;
+  guint token_subscription_ = 0;
+  // The server's token for the click on the shown notification (ActivationToken comes just
+  // before ActionInvoked).
+  std::string activation_token_;
   std::optional<std::pair<std::string, std::string>> data_folder_problem_;
   BusyMonitor* busy_ = nullptr;
   const AwayMonitor* away_ = nullptr;

@@ -1,6 +1,7 @@
 // The window shell on Linux: a GTK 3 window holding a WebKitGTK web view that is served the
 // embedded UI under app://main/.
 #include <glib-unix.h>
+#include <gdk/gdkwayland.h>
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
@@ -293,6 +294,7 @@ void window_destroyed(Shell& shell) {
   shell.bridge.view = nullptr;
   LinuxHostServices* services = shell.bridge.services;
   if (services) {
+    services->withdraw_notification_at_exit();
     services->on_notification_clicked(nullptr);
     services->on_window_background(nullptr);
     services->attach_tray(nullptr);
@@ -375,8 +377,19 @@ void release_application_id(const std::string& app_id) {
   g_object_unref(bus);
 }
 
-void show_window(Shell& shell) {
-  if (shell.window) gtk_window_present(GTK_WINDOW(shell.window));
+void show_window(Shell& shell, const std::string& activation_token = {}) {
+  if (!shell.window) return;
+  // On Wayland a window takes the focus only with a token the compositor issued for a user's
+  // action (a click on a notification, a launch); without one it gets an "is ready" notice.
+  if (!activation_token.empty()) {
+    GdkDisplay* display = gtk_widget_get_display(shell.window);
+    if (GDK_IS_WAYLAND_DISPLAY(display)) {
+      gdk_wayland_display_set_startup_notification_id(display, activation_token.c_str());
+    } else {
+      gtk_window_set_startup_id(GTK_WINDOW(shell.window), activation_token.c_str());
+    }
+  }
+  gtk_window_present(GTK_WINDOW(shell.window));
 }
 
 // The tray icon and what its menu does to the window. The menu's cycle items go to the page,
@@ -399,7 +412,7 @@ void attach_tray(Shell& shell, GDBusConnection* bus, const std::string& icon_png
   };
   shell.tray = new LinuxTray(bus, icon_png, std::move(hooks));
   shell.bridge.services->attach_tray(shell.tray);
-  shell.bridge.services->on_notification_clicked([&shell] { show_window(shell); });
+  shell.bridge.services->on_notification_clicked([&shell](const std::string& token) { show_window(shell, token); });
 }
 
 // Closing the window hides it while the user keeps the program in the tray; otherwise it ends
@@ -409,6 +422,38 @@ gboolean on_delete(GtkWidget* window, GdkEvent*, gpointer data) {
   if (!shell->tray || !shell->tray->hides_on_close()) return FALSE;
   gtk_widget_hide(window);
   return TRUE;
+}
+
+// Turns off one of WebKit's features by its identifier; a WebKit without it has nothing to turn off.
+void disable_feature(WebKitSettings* settings, std::string_view identifier) {
+  WebKitFeatureList* features = webkit_settings_get_all_features();
+  for (gsize i = 0; i < webkit_feature_list_get_length(features); ++i) {
+    WebKitFeature* feature = webkit_feature_list_get(features, i);
+    if (identifier == webkit_feature_get_identifier(feature)) webkit_settings_set_feature_enabled(settings, feature, FALSE);
+  }
+  webkit_feature_list_unref(features);
+}
+
+// Started at login: the window must neither come up in front nor take the focus. X11 window
+// managers honour an iconic state set before the window maps; Wayland compositors ignore that
+// and take a minimize request only from a mapped window, so there it follows the first map, and
+// the window does not ask for the focus meanwhile.
+void start_minimized(GtkWindow* window) {
+  if (!GDK_IS_WAYLAND_DISPLAY(gtk_widget_get_display(GTK_WIDGET(window)))) {
+    gtk_window_iconify(window);
+    return;
+  }
+  gtk_window_set_focus_on_map(window, FALSE);
+  auto* handler = new gulong(0);
+  *handler = g_signal_connect_data(window, "map-event", G_CALLBACK(+[](GtkWidget* widget, GdkEvent*, gpointer data) -> gboolean {
+                                     auto* id = static_cast<gulong*>(data);
+                                     g_signal_handler_disconnect(widget, *id);
+                                     gtk_window_iconify(GTK_WINDOW(widget));
+                                     gtk_window_set_focus_on_map(GTK_WINDOW(widget), TRUE);
+                                     return FALSE;
+                                   }),
+                                   handler, [](gpointer data, GClosure*) { delete static_cast<gulong*>(data); },
+                                   G_CONNECT_DEFAULT);
 }
 
 void build_window(Shell& shell) {
@@ -460,6 +505,9 @@ void build_window(Shell& shell) {
   // A break tone must sound although nothing was pressed since the page loaded; the setting
   // above covers media elements, this policy lets an AudioContext start.
   WebKitWebsitePolicies* policies = webkit_website_policies_new_with_policies("autoplay", WEBKIT_AUTOPLAY_ALLOW, nullptr);
+  // WebKit's media sessions offer every page that plays sound to the desktop as a media player
+  // (MPRIS): a break tone would leave an inert "Unknown title" player in the desktop's list.
+  disable_feature(settings, "MediaSession");
 
   // The bridge: one global defined before any page script runs, in the top frame only.
   const std::string icon_png = embedded_icon_png();
@@ -551,7 +599,7 @@ void build_window(Shell& shell) {
                    &shell);
 
   webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), std::string(start_url).c_str());
-  if (shell.options.minimized) gtk_window_iconify(GTK_WINDOW(window));
+  if (shell.options.minimized) start_minimized(GTK_WINDOW(window));
   gtk_widget_show_all(window);
   gtk_widget_grab_focus(view);
 }
@@ -589,6 +637,13 @@ int run_shell(int& argc, char**& argv, const ShellOptions& options) {
     executable = path;
     g_free(path);
   }
+  // A launcher's Wayland activation token travels to a running first instance the way an X11
+  // startup id does (GTK reads that one at start and hands it over with the activation), so the
+  // window it raises may take the focus.
+  if (const char* token = std::getenv("XDG_ACTIVATION_TOKEN"); token && *token && !std::getenv("DESKTOP_STARTUP_ID")) {
+    g_setenv("DESKTOP_STARTUP_ID", token, TRUE);
+  }
+  g_unsetenv("XDG_ACTIVATION_TOKEN");
   if (!gtk_init_check(&argc, &argv)) {
     std::fprintf(stderr, "limberly: cannot open a window: no display could be opened (is DISPLAY or WAYLAND_DISPLAY set?)\n");
     return 1;
@@ -617,6 +672,10 @@ int run_shell(int& argc, char**& argv, const ShellOptions& options) {
     shell->context = nullptr;
   }
   end_child_processes();
+  // The withdrawal of the notification (queued when the window went) leaves before the process does.
+  if (GDBusConnection* bus = g_application_get_dbus_connection(G_APPLICATION(shell->app))) {
+    g_dbus_connection_flush_sync(bus, nullptr, nullptr);
+  }
   if (!shell->restart) return status;
 
   // A restart: free the id, then become the new program in this same process.

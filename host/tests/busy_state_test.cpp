@@ -24,6 +24,7 @@ TEST(BusyState, TheMostTellingReasonWinsAndEachSignalCounts) {
       {{.notifications_inhibited = true}, {{"busy", true}, {"reason", "dnd"}}},
       {{.banners_off = true}, {{"busy", true}, {"reason", "dnd"}}},
       {{.server_paused = true}, {{"busy", true}, {"reason", "dnd"}}},
+      {{.idle_inhibited = true, .banners_off = true}, {{"busy", true}, {"reason", "fullscreen"}}},
       {{.xfce_do_not_disturb = true}, {{"busy", true}, {"reason", "dnd"}}},
       {{.fullscreen = true, .xfce_do_not_disturb = true}, {{"busy", true}, {"reason", "fullscreen"}}},
       {{.call = true, .fullscreen = true, .notifications_inhibited = true}, {{"busy", true}, {"reason", "call"}}},

@@ -212,6 +212,15 @@ export const en = {
     startAtLogin: 'Start at login',
     holdBreaks: 'Hold breaks during calls and full-screen',
     holdBreaksHint: 'Also during Do Not Disturb. The reminder comes a minute after they end, or silently after 30 minutes.',
+    holdBreaksSeen:
+      'On this desktop Limberly can see only {{seen}}. The reminder comes a minute after that ends, or silently after 30 minutes.',
+    holdBreaksSeenNone: 'This desktop does not let Limberly see calls, full-screen windows or Do Not Disturb.',
+    holdBreaksReason: {
+      call: 'calls',
+      fullscreen: 'full-screen windows',
+      dnd: 'Do Not Disturb',
+    } satisfies Record<BusyReason, string>,
+    holdBreaksAnd: ' and ',
     startAtLoginFailed: "Couldn't change this: the autostart folder can't be written.",
     startAtLoginBadPath:
       "Couldn't turn this on: a folder Limberly is installed in has a line break or another control character in its name, which a login entry can't hold.",

@@ -22,6 +22,7 @@ import { UpdateBanner } from '../system/update-banner';
 import { watchAway } from '../system/away-signal';
 import { checkForUpdate } from '../system/update-checker';
 import type { SoundSignals } from '../system/sound-signals';
+import type { BusyReason } from '../cycle/break-hold';
 import { watchBusy } from '../system/busy-watch';
 import { SettingsPanel } from '../view/settings-panel';
 import { ThemeSwitch } from '../view/theme-switch';
@@ -121,7 +122,9 @@ export function MainScreen({ services }: { services: ScreenServices }) {
     }
   }, [phase, held, language]);
 
-  useEffect(() => (services.hostKind === 'desktop' ? watchBusy(cycle) : undefined), [cycle]);
+  // Which reasons to hold a break this desktop lets the host see, once it said.
+  const [busySeen, setBusySeen] = useState<readonly BusyReason[] | null>(null);
+  useEffect(() => (services.hostKind === 'desktop' ? watchBusy(cycle, globalThis, setBusySeen) : undefined), [cycle]);
 
   useEffect(() => {
     const onVisibility = () => cycle.visibilityChanged(document.visibilityState !== 'hidden');
@@ -247,6 +250,7 @@ export function MainScreen({ services }: { services: ScreenServices }) {
             onSignalRepeat={(times) => setField('signalRepeat', times)}
             onAwayAsBreak={(on) => setField('awayAsBreak', on)}
             onTestNotify={permission === 'granted' ? () => cycle.testNotification() : undefined}
+            busySeen={busySeen}
             localizer={localizer}
             sounds={services.sounds}
             hostKind={services.hostKind}

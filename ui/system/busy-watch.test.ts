@@ -43,11 +43,19 @@ describe('watchBusy', () => {
     expect(host.listeners).toHaveLength(0);
   });
 
-  it('takes the answer when no event came first', async () => {
-    const host = fakeHost(Promise.resolve({ busy: true, reason: 'dnd' }));
+  it('takes the answer when no event came first, with the reasons the host can see', async () => {
+    const host = fakeHost(Promise.resolve({ busy: true, reason: 'dnd', watching: ['dnd', 'lunch', 'call', 'call'] }));
     const target = { busyStarted: vi.fn(), busyEnded: vi.fn() };
-    watchBusy(target, host.scope);
+    const seen = vi.fn();
+    watchBusy(target, host.scope, seen);
     await Promise.resolve();
     expect(target.busyStarted).toHaveBeenCalledWith('dnd');
+    expect(seen).toHaveBeenCalledWith(['call', 'dnd']);
+    // An older host says nothing of it: nothing is claimed either way.
+    const older = fakeHost(Promise.resolve({ busy: false, watching: 'all' }));
+    const unsaid = vi.fn();
+    watchBusy(target, older.scope, unsaid);
+    await Promise.resolve();
+    expect(unsaid).not.toHaveBeenCalled();
   });
 });

@@ -2,9 +2,10 @@
  * Tells the break cycle when the desktop reports the user busy (a call, a full-screen window, Do
  * Not Disturb) and when that ends. The host sends a "busy" event at each change and answers
  * `busy_state` with the same payload ({busy: false} or {busy: true, reason}), which the page asks
- * once at start, since events sent before it listened are gone.
+ * once at start, since events sent before it listened are gone. That answer also says which
+ * reasons this desktop lets the host see ("watching"), so the settings can say so.
  */
-import { isBusyReason, type BusyReason } from '../cycle/break-hold';
+import { BUSY_REASONS, isBusyReason, type BusyReason } from '../cycle/break-hold';
 import { bridgeGlobal } from './bridge-global';
 import { onHostEvent } from './host-events';
 
@@ -21,8 +22,23 @@ export function busyReasonOf(payload: unknown): BusyReason | null | undefined {
   return busy === true && isBusyReason(reason) ? reason : undefined;
 }
 
-/** Follows the host's busy reports until the returned function is called; outside the desktop host it does nothing. */
-export function watchBusy(target: BusyTarget, scope: object = globalThis): () => void {
+/** The reasons the host can see, from a `busy_state` answer; null when it does not say. */
+export function watchedReasonsOf(payload: unknown): BusyReason[] | null {
+  if (typeof payload !== 'object' || payload === null) return null;
+  const { watching } = payload as Record<string, unknown>;
+  if (!Array.isArray(watching)) return null;
+  return BUSY_REASONS.filter((reason) => watching.includes(reason));
+}
+
+/**
+ * Follows the host's busy reports until the returned function is called; outside the desktop
+ * host it does nothing. `onWatching` hears which reasons the host can see.
+ */
+export function watchBusy(
+  target: BusyTarget,
+  scope: object = globalThis,
+  onWatching?: (reasons: BusyReason[]) => void,
+): () => void {
   let live = true;
   let heard = false;
   const apply = (payload: unknown) => {
@@ -42,7 +58,14 @@ export function watchBusy(target: BusyTarget, scope: object = globalThis): () =>
   // An event that arrived first is newer than any answer still on its way.
   bridgeGlobal(scope)
     ?.invoke('busy_state')
-    .then((payload) => heard || apply(payload), () => {});
+    .then(
+      (payload) => {
+        const watched = watchedReasonsOf(payload);
+        if (watched && live) onWatching?.(watched);
+        if (!heard) apply(payload);
+      },
+      () => {},
+    );
   return () => {
     live = false;
     stop();

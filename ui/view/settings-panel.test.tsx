@@ -180,6 +180,20 @@ describe('SettingsPanel choices', () => {
     expect(within(web.openPanel()).queryByRole('switch', { name: en.settings.holdBreaks })).toBeNull();
   });
 
+  it.each([
+    { seen: null, note: en.settings.holdBreaksHint },
+    { seen: ['call', 'fullscreen', 'dnd'] as const, note: en.settings.holdBreaksHint },
+    {
+      seen: ['call', 'dnd'] as const,
+      note: 'On this desktop Limberly can see only calls and Do Not Disturb. The reminder comes a minute after that ends, or silently after 30 minutes.',
+    },
+    { seen: [] as const, note: en.settings.holdBreaksSeenNone },
+  ])('promises holding only for what the desktop lets it see: $seen', ({ seen, note }) => {
+    const panel = setup({}, { hostKind: 'desktop', startAtLogin: null, busySeen: seen });
+    const toggle = within(panel.openPanel()).getByRole('switch', { name: en.settings.holdBreaks });
+    expect(document.getElementById(toggle.getAttribute('aria-describedby')!)?.textContent).toBe(note);
+  });
+
   it('offers the sound repetitions and previews each choice until the panel closes', () => {
     const panel = setup({ signalRepeat: 2 });
     const group = within(panel.openPanel()).getByRole('radiogroup', { name: en.settings.signalRepeat });

@@ -8,6 +8,7 @@ import {
   type Settings,
   type SignalRepeat,
 } from '../core/settings';
+import type { BusyReason } from '../cycle/break-hold';
 import type { Localizer } from '../locales/localizer';
 import { hostKind as pageHostKind, platformOs, type HostKind, type PlatformOs } from '../system/host-kind';
 import { notificationSettingsLink, openSettingsLink, type SettingsLink } from '../system/notification-center';
@@ -52,6 +53,8 @@ export interface SettingsPanelProps {
   readonly startAtLogin?: StartAtLogin | null;
   /** The desktop host's tray; without it there is no "keep running in the tray" switch. */
   readonly keepInTray?: KeepInTray | null;
+  /** Which reasons to hold a break this desktop lets the host see, once it said. */
+  readonly busySeen?: readonly BusyReason[] | null;
 }
 
 const pageFinePointer = () => {
@@ -95,6 +98,7 @@ export function SettingsPanel({
   finePointer = pageFinePointer,
   startAtLogin = hostKind === 'desktop' ? desktopStartAtLogin() : null,
   keepInTray = null,
+  busySeen = null,
 }: SettingsPanelProps) {
   const t = localizer.translate;
   const [open, setOpen] = useState(false);
@@ -237,7 +241,12 @@ export function SettingsPanel({
           )}
           {startAtLogin && <StartAtLoginSetting control={startAtLogin} localizer={localizer} />}
           {onHoldBreaks && hostKind === 'desktop' && (
-            <HoldBreaksSetting on={settings.holdBreaks} onChange={onHoldBreaks} localizer={localizer} />
+            <HoldBreaksSetting
+              on={settings.holdBreaks}
+              onChange={onHoldBreaks}
+              localizer={localizer}
+              seen={busySeen}
+            />
           )}
           {keepInTray && <KeepInTraySetting on={settings.keepInTray} tray={keepInTray} localizer={localizer} />}
           <div class="setting setting-stack">
