@@ -672,9 +672,13 @@ int run_shell(int& argc, char**& argv, const ShellOptions& options) {
     shell->context = nullptr;
   }
   end_child_processes();
-  // The withdrawal of the notification (queued when the window went) leaves before the process does.
-  if (GDBusConnection* bus = g_application_get_dbus_connection(G_APPLICATION(shell->app))) {
-    g_dbus_connection_flush_sync(bus, nullptr, nullptr);
+  // The withdrawal of the notification (queued when the window went) leaves before the process
+  // does. The application's own connection, shared through GIO and already open: nothing waits.
+  if (shell->bridge.services) {
+    if (GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr)) {
+      g_dbus_connection_flush_sync(bus, nullptr, nullptr);
+      g_object_unref(bus);
+    }
   }
   if (!shell->restart) return status;
 
