@@ -10,7 +10,7 @@ export default {
     en: {
       name: 'Dumbbell calf raise',
       aliases: ['DB calf raise', 'Weighted calf raise', 'Standing dumbbell calf raise'],
-      short: 'With a dumbbell at your side, rise high onto your toes and lower slowly; 12 times, switching hands halfway.',
+      short: 'With a dumbbell at your side, rise high onto your toes and lower slowly; 12 times, switching hands after 6.',
       setup:
         'Stand with your feet hip-width apart next to a desk or wall. Hold a dumbbell in one hand at your side and rest the other hand lightly on the desk or wall for balance. Start light: a dumbbell you could lift 20 times with good form.',
       steps: [
@@ -31,7 +31,7 @@ export default {
     ru: {
       name: 'Подъёмы на носки с гантелью',
       aliases: ['Подъёмы на носки с отягощением', 'Икры с гантелью', 'Подъёмы на носки стоя с гантелью'],
-      short: 'С гантелью в руке поднимайтесь высоко на носки и медленно опускайтесь — 12 раз, сменив руку на половине.',
+      short: 'С гантелью в руке поднимайтесь высоко на носки и медленно опускайтесь — 12 раз, после 6 сменив руку.',
       setup:
         'Встаньте у стола или стены, стопы на ширине таза. В одной руке гантель, рука опущена вдоль тела; другой рукой слегка обопритесь о стол или стену для равновесия. Начните с лёгкой гантели — такой, которую вы подняли бы 20 раз без потери техники.',
       steps: [
