@@ -9,7 +9,7 @@ export default {
   text: {
     en: {
       name: 'Pull-ups',
-      aliases: ['Pullups', 'Overhand pull-ups'],
+      aliases: ['Pull ups', 'Overhand pull-ups'],
       short: 'Hang from a bar, palms facing away, and pull your chin above it 3 to 8 times without swinging.',
       setup:
         'Hang from a pull-up bar with your hands a little wider than your shoulders, palms facing away from you and arms straight. Cross your ankles or keep your legs straight together.',
