@@ -238,6 +238,18 @@ describe('content check', () => {
     ['a short text of two sentences', (r) => (texts(r).ru.short = 'Медленно вращайте головой. По 5 раз в каждую сторону.'), '(ru) short: more than one sentence'],
     ['a count in the short text that the steps do not give', (r) => (texts(r).en.short = 'Slowly roll your head in a circle, 5 to 8 times each way.'), '(en) short: 5–8 named but not in the steps'],
     ['numbers that differ between the languages', (r) => (texts(r).ru.steps[3] = 'Сделайте 6 медленных кругов, затем 6 в обратную сторону.'), 'numbers differ: only in English -; only in Russian 6'],
+    ['a count per side that Russian drops', (r) => (texts(r).ru.short = 'Медленно перекатывайте голову от плеча к плечу — по 5 раз.'), 'short: per side, arm or leg only in English'],
+    ['a quantity in words that only Russian gives', (r) => (texts(r).ru.steps[0] = 'Наклоните голову вправо и задержитесь на секунду.'), 'steps[1]: “a second” only in Russian'],
+    ['two spellings of one alias', (r) => texts(r).en.aliases.push('Neck-circles'), '(en) aliases: “Neck circles” and “Neck-circles” are one term'],
+    ['a neck circle taken round the back', (r) => (texts(r).en.steps[2] = 'Carry on around the back to the left shoulder.'), '(en) “around the back”: the head never goes back'],
+    ['a head tipped back', (r) => (texts(r).ru.steps[2] = 'Запрокиньте голову и вернитесь вправо.'), '(ru) “Запрокин”: the head never goes back'],
+    ['a neck move whose steps lack the stop cue', (r) => texts(r).ru.steps.splice(-1, 1, 'Сделайте по 5 полукругов в каждую сторону.'), '(ru) steps: no stop cue for the neck'],
+    ['a hinge “from the pelvis”', (r) => (texts(r).ru.setup = 'Наклонитесь вперёд от таза с прямой спиной.'), '(ru) “Наклонитесь вперёд от таза”'],
+    ['“let” as «пусть»', (r) => (texts(r).ru.steps[1] = 'Пусть голова медленно перекатится влево.'), '(ru) “Пусть”'],
+    ['“press into” as «давить в»', (r) => (texts(r).ru.steps[1] = 'Давите головой в ладонь.'), '(ru) “Давите головой в”'],
+    ['a third of one’s strength', (r) => (texts(r).ru.steps[1] = 'Давите на ладонь на треть силы.'), '(ru) “треть силы”'],
+    ['a move that «застревает»', (r) => (texts(r).ru.mistakes[1] = 'Голова застревает у плеча.'), '(ru) “застрева”'],
+    ['discs blamed for an arched back', (r) => (texts(r).ru.mistakes[1] = 'Поясница прогибается — так перегружаются межпозвоночные диски.'), '(ru) “прогибается — так перегружаются межпозвоночн”'],
   ])('reports %s', (_, spoil, message) => {
     const record = clone();
     spoil(record);
@@ -248,21 +260,29 @@ describe('content check', () => {
   it('reports a name taken by another record, in either language', () => {
     const second = structuredClone(catalogRecords[1]!);
     second.text!.en.aliases.push('Head rolls');
+    second.text!.en.aliases.push('Neck-circles');
     second.text!.ru.aliases.push('круги ГОЛОВОЙ');
     const problems = checkCatalogContent([good, second], { expected: expected.slice(0, 2) });
     expect(problems).toEqual([
       '#2 shoulder_rolls: (en) “Head rolls” is already a name or alias of #1 neck_rolls',
+      '#2 shoulder_rolls: (en) “Neck-circles” is already a name or alias of #1 neck_rolls',
       '#2 shoulder_rolls: (ru) “круги ГОЛОВОЙ” is already a name or alias of #1 neck_rolls',
     ]);
   });
 
-  const swing = catalogRecords.findIndex((r) => r.id === 'kb_swing');
-  const jacks = catalogRecords.findIndex((r) => r.id === 'jumping_jacks');
+  const at = (id: string) => catalogRecords.findIndex((r) => r.id === id);
+  const swing = at('kb_swing');
+  const jacks = at('jumping_jacks');
   it.each<[string, number, (record: CatalogRecord) => void, string]>([
     ['a weighted move without a stop cue', swing, (r) => texts(r).en.steps.splice(-1, 1, 'Do 10 to 15 swings.'), '(en) no stop cue'],
     ['a stop cue that forgets dizziness', swing, (r) => texts(r).ru.steps.splice(-1, 1, 'Сделайте 10–15 махов. При боли в пояснице остановитесь.'), '(ru) no stop cue'],
     ['a weighted move that does not say how light to start', swing, (r) => (texts(r).en.setup = 'Stand with the kettlebell in front of you.'), '(en) setup: no load hint'],
     ['a jump without a stop cue', jacks, (r) => texts(r).ru.steps.splice(-1, 1, 'Если сбивается дыхание, снизьте темп.'), '(ru) no stop cue'],
+    ['a band move without a stop cue', at('band_squat'), (r) => texts(r).en.steps.splice(-1, 1, 'Do 12 to 15 squats.'), '(en) no stop cue'],
+    ['a band move that does not say how light a band to take', at('band_row'), (r) => (texts(r).ru.setup = 'Сядьте на стул и заведите резинку за ножку стола.'), '(ru) setup: no load hint'],
+    ['a heavy bell asked for', at('kb_farmer_walk'), (r) => (texts(r).en.short = 'Walk tall for 30 to 40 seconds with a heavy kettlebell in each hand.'), '(en) “heavy kettlebell”'],
+    ['a floor move with nothing to do at a desk', at('crunches'), (r) => (texts(r).en.setup = 'Lie on your back on a mat, knees bent.'), '(en) setup: done on the floor; say what to do at a desk instead'],
+    ['ё and е spellings of one alias', at('calf_raises'), (r) => texts(r).ru.aliases.push('Подъемы пяток'), '(ru) aliases: “Подъёмы пяток” and “Подъемы пяток” are one term'],
   ])('reports %s', (_, index, spoil, message) => {
     const record = structuredClone(catalogRecords[index]!);
     spoil(record);

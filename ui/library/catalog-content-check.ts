@@ -28,6 +28,11 @@ const CYRILLIC = /[\u0400-\u04FF]/;
 
 /** Names compare without case and runs of blanks, as a search box would. */
 const nameKey = (name: string) => name.toLowerCase().replace(/\s+/g, ' ').trim();
+/**
+ * Spellings of one search term: case, blanks and hyphens aside, ё read as е. “Pull ups” and
+ * “Pullups” are one term, so a record keeps one of them; the name may keep a spelling of its own.
+ */
+const termKey = (name: string) => name.toLowerCase().replace(/ё/g, 'е').replace(/[\s\-‐]+/g, '');
 
 function sameJson(a: unknown, b: unknown): boolean {
   return JSON.stringify(a) === JSON.stringify(b);
@@ -130,6 +135,14 @@ function textProblems(record: CheckedRecord): string[] {
       .filter((n): n is string => typeof n === 'string')
       .map(nameKey);
     if (new Set(names).size !== names.length) at('name and aliases: the same words twice');
+    if (Array.isArray(t.aliases)) {
+      const seen = new Map<string, string>();
+      for (const alias of t.aliases.filter((a): a is string => typeof a === 'string')) {
+        const earlier = seen.get(termKey(alias));
+        if (earlier !== undefined && nameKey(earlier) !== nameKey(alias)) at(`aliases: “${earlier}” and “${alias}” are one term`);
+        seen.set(termKey(alias), alias);
+      }
+    }
   }
   for (const field of ['steps', 'mistakes'] as const) {
     const en = text.en![field];
@@ -142,16 +155,17 @@ function textProblems(record: CheckedRecord): string[] {
 }
 
 /**
- * Moves with a load or a jump strain the back, knees and shoulders most, so each of them
- * must tell the reader when to stop. The classification knows the load by equipment; the
- * jumps, runs and swings done without equipment are named here.
+ * Moves against a load (a weight, a band, the body hanging from a bar) or with a jump strain
+ * the back, knees and shoulders most, so each of them must tell the reader when to stop. The
+ * classification knows the load by equipment; the jumps, runs and swings done without
+ * equipment are named here.
  */
-const LOADED_EQUIPMENT: readonly string[] = ['dumbbells', 'kettlebell', 'pullup_bar', 'dip_bars', 'wall_bars'];
+const LOADED_EQUIPMENT: readonly string[] = ['dumbbells', 'kettlebell', 'band', 'pullup_bar', 'dip_bars', 'wall_bars'];
 const BALLISTIC_IDS: readonly string[] = [
   'jumping_jacks', 'high_knees', 'butt_kicks', 'skaters', 'mountain_climbers', 'burpees', 'jump_squats',
 ];
-/** Free weights must also say what a light one is, in the starting position. */
-const WEIGHTED_EQUIPMENT: readonly string[] = ['dumbbells', 'kettlebell'];
+/** Free weights and bands must also say what a light one is, in the starting position. */
+const WEIGHTED_EQUIPMENT: readonly string[] = ['dumbbells', 'kettlebell', 'band'];
 
 /** One sentence must say: stop, on pain, on dizziness. */
 const STOP_CUE: Record<Lang, readonly RegExp[]> = {
@@ -160,10 +174,57 @@ const STOP_CUE: Record<Lang, readonly RegExp[]> = {
 };
 const LOAD_HINT: Record<Lang, RegExp> = { en: /\blight\b/i, ru: /лёгк/i };
 
+/**
+ * The neck is circled in half circles in front and never taken back, where extension pinches
+ * the joints and the arteries at the back of the neck; the steps themselves say when to stop,
+ * with tingling in an arm beside pain and dizziness. A neck record moves or works the neck.
+ */
+const HEAD_BACK: Record<Lang, RegExp> = {
+  en: /\b(a)?round the back\b|(?<!(never|not|without|don’t) )\b(tip|tilt|drop|throw|take|roll|lean)(s|ping|ing|ped|ed)? (your |the )?head (far |right )?back/i,
+  ru: /круг[а-яё]* назад|(?<!не )запрокид|(?<!не )запрокин|голов[а-яё]* назад/i,
+};
+const NECK_TINGLING: Record<Lang, RegExp> = { en: /\b(tingl|numb)/i, ru: /покалыва|онемен|онеме/i };
+const isNeckRecord = ({ muscles }: CheckedRecord) =>
+  [muscles.main, muscles.extra, muscles.joints].some((list) => (list as readonly string[] | undefined)?.includes('neck'));
+
+/**
+ * A break is often taken at a desk with no floor to spare: a move done lying, kneeling, on all
+ * fours or in a plank on the floor says in its setup what to do at the desk instead.
+ */
+const ON_THE_FLOOR = /\b(lie|kneel|all fours|high plank|on a mat|(sit|hands) on the floor)\b/i;
+const DESK: Record<Lang, RegExp> = { en: /\bdesk\b/i, ru: /(?<![а-яё])стол(а|е|у|ом)?(?![а-яё])/i };
+
+/**
+ * A count per side, arm or leg: where the short text or a step of one language says so, the
+ * same field of the other says so too, or the count on the main screen reads as a total.
+ */
+const PER_SIDE: Record<Lang, RegExp> = {
+  en: /\b(per|each|every) (side|arm|leg|direction|way)\b|\beach(?=[.,;])/i,
+  ru: /(?<![а-яё])кажд(ую|ой|ом|ый|ая)(?![а-яё])|(\d|раза?|секунд)\s+на\s+(сторону|руку|ногу)(?![а-яё])/i,
+};
+
+/** Quantities written in words, which the numbers rule cannot see: each must appear in both languages’ field. */
+const SPELLED_QUANTITIES: readonly (readonly [string, RegExp, RegExp])[] = [
+  ['right angle', /\bright angles?\b/i, /прям(ым|ой|ого|ом) угл|прямой угол/i],
+  ['quarter', /\bquarter\b/i, /четверт/i],
+  ['half', /\bhalf(way)?\b/i, /половин|наполовину|(?<![а-яё])пол(у|-)?(шаг|метр|присед|круг)|полтор/i],
+  ['a second', /\b(a|one) second\b/i, /(?<![а-яё])секунду(?![а-яё])/i],
+];
+
 /** Wording a coach would not use, with the word to use instead. */
 const FORBIDDEN_PHRASES: Record<Lang, readonly (readonly [RegExp, string])[]> = {
-  en: [],
+  en: [[/\bheav(y|ier) (kettlebells?|dumbbells?|bells?|weights?)\b/i, 'the setup starts light: never ask for a heavy weight']],
   ru: [
+    [/тяжёл[а-яё]* (гир|гантел)/i, 'начинают с лёгкого веса: не просите тяжёлый'],
+    [
+      /наклон[а-яё]*(\s+[а-яё]+){0,3}?\s+от\s+(левого\s+|правого\s+)?(таза|бёдер|бедер|бедра|тазобедренн)|шаг[а-яё]*\s+от\s+бедра/i,
+      '«отведите таз назад и наклонитесь с прямой спиной», «сгибаясь в тазобедренных суставах»',
+    ],
+    [/(?<![а-яё])пусть(?![а-яё])|(?<![а-яё])позволя(й|йте)(?![а-яё])|(?<![а-яё])позволив/i, 'не «пусть», «позволяйте»: назовите само действие'],
+    [/(?<![а-яё])дав(ить|ите|и|я|ят|ит)(\s+[а-яё]+)?\s+в(?=\s+(?!сторон))/i, '«упирайтесь», «прижимайте», «давите на»'],
+    [/треть силы/i, '«вполсилы», «с небольшим усилием»'],
+    [/ровного сопротивления|застрева/i, '«против постоянного сопротивления», «останавливается»'],
+    [/(прогиб|прогну|провис|провал|отрыва)[^.\n]*межпозвоночн/i, 'прогнутая или провисшая поясница: «так перегружается поясница»'],
     [/подставьте/i, 'ногу приставляют: «приставьте»'],
     [/таз согнут/i, 'сгибаются ноги в тазобедренных суставах, а не таз'],
     [/выжмите себя|выжимайте себя/i, '«выпрямите руки», «вернитесь вверх»'],
@@ -194,12 +255,14 @@ function coachingProblems(record: CheckedRecord): string[] {
   if (!text?.en || !text.ru) return problems;
   const loaded = record.equipment.some((e) => LOADED_EQUIPMENT.includes(e)) || BALLISTIC_IDS.includes(record.id);
   const weighted = record.equipment.some((e) => WEIGHTED_EQUIPMENT.includes(e));
+  const floor = Array.isArray(text.en.steps) && ON_THE_FLOOR.test([text.en.setup, ...text.en.steps].join('\n'));
   const numbers = {} as Record<Lang, Set<string>>;
   for (const lang of ['en', 'ru'] as const) {
     const t = text[lang];
     if (!Array.isArray(t.steps) || !Array.isArray(t.mistakes) || !Array.isArray(t.aliases)) continue;
     // Each rule runs once over the language's texts joined by line breaks, which no field may hold.
     const body = ALL_TEXT(t).join('\n');
+    const short = typeof t.short === 'string' ? t.short : '';
     const at = (problem: string) => problems.push(`(${lang}) ${problem}`);
     if (loaded && !sentences(body).some((one) => STOP_CUE[lang].every((re) => re.test(one)))) {
       at('no stop cue: one sentence must say to stop on pain and on dizziness');
@@ -207,7 +270,18 @@ function coachingProblems(record: CheckedRecord): string[] {
     if (weighted && typeof t.setup === 'string' && !LOAD_HINT[lang].test(t.setup)) {
       at('setup: no load hint; say how light to start');
     }
-    const short = typeof t.short === 'string' ? t.short : '';
+    if (floor && typeof t.setup === 'string' && !DESK[lang].test(t.setup)) {
+      at('setup: done on the floor; say what to do at a desk instead');
+    }
+    if (isNeckRecord(record)) {
+      const moves = [short, t.setup, ...t.steps, t.breathing].join('\n');
+      const back = HEAD_BACK[lang].exec(moves)?.[0];
+      if (back) at(`“${back}”: the head never goes back in a neck move`);
+      const cue = [...STOP_CUE[lang], NECK_TINGLING[lang]];
+      if (!sentences(t.steps.join('\n')).some((one) => cue.every((re) => re.test(one)))) {
+        at('steps: no stop cue for the neck; one sentence must say to stop on pain, dizziness and tingling');
+      }
+    }
     const all = [t.name, ...t.aliases, short, body].join('\n');
     for (const [pattern, advice] of FORBIDDEN_PHRASES[lang]) {
       const hit = pattern.exec(all)?.[0];
@@ -221,6 +295,16 @@ function coachingProblems(record: CheckedRecord): string[] {
     if (missing.length) at(`short: ${missing.join(', ')} named but not in the steps`);
     numbers[lang] = new Set(numbersIn(`${short}\n${body}`));
   }
+  for (const [field, en, ru] of alignedFields(text)) {
+    const per = { en: PER_SIDE.en.test(en), ru: PER_SIDE.ru.test(ru) };
+    if (per.en !== per.ru && /^(short|steps)/.test(field)) {
+      problems.push(`${field}: per side, arm or leg only in ${per.en ? 'English' : 'Russian'}`);
+    }
+    for (const [what, enWords, ruWords] of SPELLED_QUANTITIES) {
+      const has = { en: enWords.test(en), ru: ruWords.test(ru) };
+      if (has.en !== has.ru) problems.push(`${field}: “${what}” only in ${has.en ? 'English' : 'Russian'}`);
+    }
+  }
   if (numbers.en && numbers.ru) {
     const only = (a: Set<string>, b: Set<string>) => [...a].filter((n) => !b.has(n));
     const enOnly = only(numbers.en, numbers.ru);
@@ -230,6 +314,22 @@ function coachingProblems(record: CheckedRecord): string[] {
     }
   }
   return problems;
+}
+
+/** The fields of the two languages side by side, steps and mistakes by their place. */
+function alignedFields(text: Record<Lang, Record<string, unknown>>): [string, string, string][] {
+  const pairs: [string, string, string][] = [];
+  const add = (field: string, en: unknown, ru: unknown) => {
+    if (typeof en === 'string' && typeof ru === 'string') pairs.push([field, en, ru]);
+  };
+  for (const field of ['short', 'setup', 'breathing'] as const) add(field, text.en[field], text.ru[field]);
+  for (const field of ['steps', 'mistakes'] as const) {
+    const en = text.en[field];
+    const ru = text.ru[field];
+    if (!Array.isArray(en) || !Array.isArray(ru)) continue;
+    en.forEach((item, i) => add(`${field}[${i + 1}]`, item, ru[i]));
+  }
+  return pairs;
 }
 
 const label = (index: number, id: string) => `#${index + 1} ${id}`;
@@ -260,7 +360,7 @@ export function checkCatalogContent(records: readonly CheckedRecord[], options: 
       const names = [text?.name, ...(Array.isArray(text?.aliases) ? text.aliases : [])];
       for (const name of names) {
         if (typeof name !== 'string') continue;
-        const key = nameKey(name);
+        const key = termKey(name);
         const owner = owners.get(key);
         if (owner && owner.id !== record.id) {
           report(index, record.id, [`(${lang}) “${name}” is already a name or alias of ${label(owner.index, owner.id)}`]);

@@ -59,7 +59,7 @@ describe('catalog lookups', () => {
     const en = exerciseTextNamespace('en');
     const ru = exerciseTextNamespace('ru-RU');
     expect(Object.keys(en)).toHaveLength(135);
-    expect(en.neck_rolls).toEqual({ name: 'Neck rolls', description: 'Slowly roll your head in a circle, 5 times each direction.' });
+    expect(en.neck_rolls).toEqual({ name: 'Neck rolls', description: 'Roll your head slowly in a half circle in front, from shoulder to shoulder, 5 times each way.' });
     expect(ru.neck_rolls?.name).toBe('Круговые движения головой');
   });
 

@@ -144,7 +144,7 @@ describe('resolveActiveSet', () => {
         id: 'neck_rolls',
         catalogId: 'neck_rolls',
         name: 'Neck rolls',
-        description: 'Slowly roll your head in a circle, 5 times each direction.',
+        description: 'Roll your head slowly in a half circle in front, from shoulder to shoulder, 5 times each way.',
         muscles: catalogMuscles('neck_rolls'),
       });
     }
@@ -203,7 +203,7 @@ describe('copyOfSet', () => {
     expect(copy.exercises[0]).toEqual({
       id: 'ex_new1',
       name: 'Neck rolls',
-      description: 'Slowly roll your head in a circle, 5 times each direction.',
+      description: 'Roll your head slowly in a half circle in front, from shoulder to shoulder, 5 times each way.',
       catalogId: 'neck_rolls',
       muscles: catalogMuscles('neck_rolls'),
     });

@@ -18,7 +18,7 @@ export default {
         'Bend slowly to the left, reaching over with your right arm until you feel a stretch along your right side.',
         'Keep your body in one plane, without leaning forward or back, and keep your weight on both feet.',
         'Hold for 2 or 3 calm breaths, then come back up slowly.',
-        'Switch sides. Do 3 bends to each side.',
+        'Switch sides. Do 2 bends to each side.',
       ],
       breathing: 'Breathe out as you bend, breathe slowly while you hold, and breathe in as you come back up.',
       mistakes: [
@@ -39,7 +39,7 @@ export default {
         'Медленно наклонитесь влево, вытягивая правую руку над головой, пока не почувствуете растяжение в правом боку.',
         'Наклоняйтесь строго в сторону, не заваливаясь вперёд или назад; вес остаётся на обеих ногах.',
         'Задержитесь на 2–3 спокойных вдоха и медленно выпрямитесь.',
-        'Смените сторону. Сделайте по 3 наклона в каждую сторону.',
+        'Смените сторону. Сделайте по 2 наклона в каждую сторону.',
       ],
       breathing: 'На выдохе наклоняйтесь, в наклоне дышите медленно, на вдохе возвращайтесь.',
       mistakes: [

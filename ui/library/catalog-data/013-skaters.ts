@@ -12,7 +12,7 @@ export default {
       aliases: ['Skaters', 'Speed skaters', 'Lateral bounds', 'Skater hops'],
       short: 'Leap sideways from one foot to the other like a speed skater, 10 to 12 times to each side.',
       setup:
-        'Stand on your right foot with the knee slightly bent and the left foot lifted behind you. Lean your chest a little forward, back flat. Clear about two metres of space to each side.',
+        'Stand on your right foot with the knee slightly bent and the left foot lifted behind you. Lean your chest a little forward, back flat. Clear about a metre of space to each side and keep your leaps within it.',
       steps: [
         'Push off your right foot and leap sideways to the left.',
         'Land softly on your left foot with the knee bent over the toes, sweeping the right foot behind the left ankle.',
@@ -33,7 +33,7 @@ export default {
       aliases: ['Прыжки конькобежца', 'Скейтер', 'Боковые прыжки с ноги на ногу'],
       short: 'Прыгайте с ноги на ногу из стороны в сторону, как конькобежец, — по 10–12 раз в каждую сторону.',
       setup:
-        'Встаньте на правую ногу, колено слегка согнуто, левая нога отведена назад. Корпус немного наклонён вперёд, спина прямая. Освободите около двух метров по сторонам.',
+        'Встаньте на правую ногу, колено слегка согнуто, левая нога отведена назад. Корпус немного наклонён вперёд, спина прямая. Освободите около метра с каждой стороны и прыгайте в этих пределах.',
       steps: [
         'Оттолкнитесь правой ногой и прыгните в сторону, влево.',
         'Мягко приземлитесь на левую ногу, колено согнуто над носком; правую ногу заведите за левую лодыжку.',

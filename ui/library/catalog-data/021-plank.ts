@@ -12,7 +12,7 @@ export default {
       aliases: ['Plank', 'Elbow plank', 'Front plank', 'Low plank'],
       short: 'Hold a straight line from head to heels on your forearms and toes for 20 to 40 seconds.',
       setup:
-        'Lie face down on a mat or carpet. Place your elbows under your shoulders, forearms parallel or hands lightly clasped, and tuck your toes under.',
+        'Lie face down on a mat or carpet. Place your elbows under your shoulders, forearms parallel or hands lightly clasped, and tuck your toes under. At a desk, hold the plank with your forearms on the edge of a sturdy desk instead.',
       steps: [
         'Lift your hips and knees so that your body forms one straight line from head to heels.',
         'Brace your abs as if for a light punch, squeeze your glutes and straighten your knees.',
@@ -33,7 +33,7 @@ export default {
       aliases: ['Планка', 'Классическая планка', 'Планка на предплечьях'],
       short: 'Удерживайте прямую линию от головы до пяток в упоре на предплечья и носки 20–40 секунд.',
       setup:
-        'Лягте на живот на коврик или ковёр. Локти под плечами, предплечья параллельны или кисти слегка сцеплены, носки подогнуты.',
+        'Лягте на живот на коврик или ковёр. Локти под плечами, предплечья параллельны или кисти слегка сцеплены, носки подогнуты. У стола держите планку, опираясь предплечьями о край устойчивого стола.',
       steps: [
         'Поднимите таз и колени, чтобы тело вытянулось в прямую линию от головы до пяток.',
         'Напрягите пресс, будто ждёте лёгкого удара, сожмите ягодицы и выпрямите колени.',
@@ -43,7 +43,7 @@ export default {
       ],
       breathing: 'Дышите спокойно и ровно, не задерживая дыхание.',
       mistakes: [
-        'Таз провисает, поясница прогибается — так перегружаются межпозвоночные диски.',
+        'Таз провисает, поясница прогибается — так она перегружается.',
         'Таз задран вверх.',
         'Корпус проваливается между плечами.',
         'Дыхание задерживается.',

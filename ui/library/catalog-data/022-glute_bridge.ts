@@ -12,7 +12,7 @@ export default {
       aliases: ['Hip bridge', 'Bridge', 'Floor hip raise'],
       short: 'Lying on your back, lift your hips until your body is straight from knees to shoulders; 12 to 15 times.',
       setup:
-        'Lie on your back on a mat, knees bent, feet flat and hip-width apart, heels about a hand’s length from your bottom. Rest your arms on the floor by your sides, palms down.',
+        'Lie on your back on a mat, knees bent, feet flat and hip-width apart, heels about a hand’s length from your bottom. Rest your arms on the floor by your sides, palms down. At a desk, do standing hip extensions instead.',
       steps: [
         'Tilt your pelvis slightly to flatten your lower back and squeeze your glutes.',
         'Press through your heels and lift your hips until your knees, hips and shoulders are in one line.',
@@ -33,7 +33,7 @@ export default {
       aliases: ['Мостик лёжа', 'Подъём таза лёжа', 'Глют бридж'],
       short: 'Лёжа на спине, поднимайте таз до прямой линии от коленей до плеч — 12–15 раз.',
       setup:
-        'Лягте на спину на коврик, колени согнуты, стопы на полу на ширине таза, пятки примерно на ширину ладони от ягодиц. Руки на полу вдоль тела, ладонями вниз.',
+        'Лягте на спину на коврик, колени согнуты, стопы на полу на ширине таза, пятки примерно на ширину ладони от ягодиц. Руки на полу вдоль тела, ладонями вниз. У стола вместо этого делайте отведение ноги назад стоя.',
       steps: [
         'Слегка подкрутите таз, прижимая поясницу к полу, и напрягите ягодицы.',
         'Упираясь пятками, поднимите таз, пока колени, таз и плечи не окажутся на одной линии.',
@@ -43,7 +43,7 @@ export default {
       ],
       breathing: 'Выдох — на подъёме, вдох — при опускании.',
       mistakes: [
-        'Прогиб в пояснице наверху вместо напряжения ягодиц — так перегружаются межпозвоночные диски.',
+        'Прогиб в пояснице наверху вместо напряжения ягодиц — так перегружается поясница.',
         'Упор на носки, пятки отрываются от пола.',
         'Колени разваливаются в стороны или сводятся внутрь.',
         'Таз резко падает вниз.',

@@ -12,7 +12,7 @@ export default {
       aliases: ['Pushups', 'Press-ups', 'Floor push-ups', 'Standard push-ups'],
       short: 'From a high plank, lower your chest to just above the floor and push back up; 8 to 12 times.',
       setup:
-        'Place your hands on the floor a little wider than your shoulders, fingers forward, and step your feet back into a high plank: body straight from head to heels, abs and glutes tight.',
+        'Place your hands on the floor a little wider than your shoulders, fingers forward, and step your feet back into a high plank: body straight from head to heels, abs and glutes tight. At a desk, do desk push-ups instead.',
       steps: [
         'Bend your elbows and lower your body in one piece, elbows at about 45 degrees to your sides.',
         'Go down until your chest is a few centimetres above the floor, neck long and eyes just ahead of your hands.',
@@ -33,7 +33,7 @@ export default {
       aliases: ['Отжимания', 'Классические отжимания', 'Отжимания в упоре лёжа'],
       short: 'Из упора лёжа опуститесь грудью почти до пола и вернитесь вверх — 8–12 раз.',
       setup:
-        'Поставьте ладони на пол чуть шире плеч, пальцы вперёд, и отступите ногами назад в упор лёжа: тело прямое от головы до пяток, живот и ягодицы напряжены.',
+        'Поставьте ладони на пол чуть шире плеч, пальцы вперёд, и отступите ногами назад в упор лёжа: тело прямое от головы до пяток, живот и ягодицы напряжены. У стола вместо этого делайте отжимания от стола.',
       steps: [
         'Согните руки и опускайтесь всем телом как единое целое; локти под углом около 45° к корпусу.',
         'Опуститесь, пока грудь не окажется в нескольких сантиметрах от пола; шея вытянута, взгляд чуть впереди ладоней.',

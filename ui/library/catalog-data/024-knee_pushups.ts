@@ -12,7 +12,7 @@ export default {
       aliases: ['Kneeling push-ups', 'Modified push-ups'],
       short: 'With your knees on the floor, lower your chest towards the floor and push back up; 10 to 15 times.',
       setup:
-        'Kneel on a mat, place your hands a little wider than your shoulders and walk them forward until your body is straight from head to knees. Cross your ankles or keep your feet on the floor.',
+        'Kneel on a mat, place your hands a little wider than your shoulders and walk them forward until your body is straight from head to knees. Cross your ankles or keep your feet on the floor. At a desk, do desk push-ups instead.',
       steps: [
         'Brace your abs and squeeze your glutes so your hips stay in line with your shoulders and knees.',
         'Bend your elbows, keeping them at about 45 degrees to your sides, and lower your chest towards the floor.',
@@ -33,7 +33,7 @@ export default {
       aliases: ['Отжимания на коленях', 'Облегчённые отжимания', 'Женские отжимания'],
       short: 'В упоре с колен опускайте грудь к полу и возвращайтесь вверх — 10–15 раз.',
       setup:
-        'Встаньте на колени на коврик, поставьте ладони чуть шире плеч и переставьте их вперёд, пока тело не вытянется в прямую линию от головы до коленей. Стопы можно скрестить.',
+        'Встаньте на колени на коврик, поставьте ладони чуть шире плеч и переставьте их вперёд, пока тело не вытянется в прямую линию от головы до коленей. Стопы можно скрестить. У стола вместо этого делайте отжимания от стола.',
       steps: [
         'Напрягите пресс и ягодицы: таз на одной линии с плечами и коленями.',
         'Согните руки, держа локти под углом около 45° к корпусу, и опустите грудь к полу.',

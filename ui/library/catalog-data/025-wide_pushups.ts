@@ -12,7 +12,7 @@ export default {
       aliases: ['Wide-grip push-ups', 'Wide-arm push-ups', 'Wide press-ups'],
       short: 'Do push-ups with your hands set wide, lowering your chest between them; 8 to 12 times.',
       setup:
-        'Place your hands on the floor about one and a half shoulder-widths apart, fingers forward or turned slightly out, and step back into a high plank with your body straight from head to heels.',
+        'Place your hands on the floor about one and a half shoulder-widths apart, fingers forward or turned slightly out, and step back into a high plank with your body straight from head to heels. At a desk, do desk push-ups with your hands set wide.',
       steps: [
         'Brace your abs and glutes and keep your neck long.',
         'Bend your elbows out at about 60 degrees from your sides and lower your chest between your hands.',
@@ -33,7 +33,7 @@ export default {
       aliases: ['Широкие отжимания', 'Отжимания широким хватом'],
       short: 'Отжимайтесь, поставив ладони широко и опуская грудь между ними, — 8–12 раз.',
       setup:
-        'Поставьте ладони на пол примерно в полтора раза шире плеч, пальцы вперёд или слегка наружу, и отступите назад в упор лёжа; тело прямое от головы до пяток.',
+        'Поставьте ладони на пол примерно в полтора раза шире плеч, пальцы вперёд или слегка наружу, и отступите назад в упор лёжа; тело прямое от головы до пяток. У стола делайте отжимания от стола, широко поставив ладони.',
       steps: [
         'Напрягите пресс и ягодицы, шея вытянута.',
         'Согните руки, локти расходятся под углом около 60° к корпусу, и опустите грудь между ладонями.',

@@ -12,7 +12,7 @@ export default {
       aliases: ['Triangle push-ups', 'Close-grip push-ups', 'Triceps push-ups'],
       short: 'Do push-ups with your hands together under your chest and your elbows close to your sides; 6 to 10 times.',
       setup:
-        'Place your hands on the floor under your chest so that your thumbs and index fingers form a diamond. Step back into a high plank, or keep your knees down for an easier version.',
+        'Place your hands on the floor under your chest so that your thumbs and index fingers form a diamond. Step back into a high plank, or keep your knees down for an easier version. At a desk, do desk push-ups with your hands close together.',
       steps: [
         'Brace your abs and glutes so your body stays in one straight line.',
         'Bend your elbows, keeping them close to your sides and pointing back, and lower your chest towards your hands.',
@@ -33,7 +33,7 @@ export default {
       aliases: ['Отжимания с узкой постановкой рук', 'Узкие отжимания', 'Отжимания на трицепс', 'Отжимания «бриллиант»'],
       short: 'Отжимайтесь, сведя ладони под грудью и прижимая локти к корпусу, — 6–10 раз.',
       setup:
-        'Поставьте ладони на пол под грудью так, чтобы большие и указательные пальцы образовали ромб. Отступите ногами в упор лёжа; облегчённый вариант — с опорой на колени.',
+        'Поставьте ладони на пол под грудью так, чтобы большие и указательные пальцы образовали ромб. Отступите ногами в упор лёжа; облегчённый вариант — с опорой на колени. У стола делайте отжимания от стола, сведя ладони.',
       steps: [
         'Напрягите пресс и ягодицы: тело — прямая линия.',
         'Сгибайте руки, прижимая локти к корпусу и направляя их назад, и опускайте грудь к ладоням.',

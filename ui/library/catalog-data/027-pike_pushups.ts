@@ -12,7 +12,7 @@ export default {
       aliases: ['Pike press', 'Pike press-ups', 'Bodyweight shoulder press'],
       short: 'With your hips high in an upside-down V, bend your elbows to lower your head towards the floor; 6 to 10 times.',
       setup:
-        'Start in a high plank, then walk your feet towards your hands and lift your hips high so that your body forms an upside-down V. Hands shoulder-width apart, knees straight or slightly bent.',
+        'Start in a high plank, then walk your feet towards your hands and lift your hips high so that your body forms an upside-down V. Hands shoulder-width apart, knees straight or slightly bent. At a desk, put your hands on the edge of a sturdy desk instead of the floor.',
       steps: [
         'Shift your weight towards your hands, keeping your head in line with your arms.',
         'Bend your elbows back at about 45 degrees and lower the top of your head towards the floor a little in front of your hands.',
@@ -33,7 +33,7 @@ export default {
       aliases: ['Пайк-отжимания', 'Отжимания из позы горки', 'Отжимания на плечи'],
       short: 'Из положения «перевёрнутая V» сгибайте руки, опуская голову к полу, — 6–10 раз.',
       setup:
-        'Из упора лёжа подшагните ногами к рукам и высоко поднимите таз, чтобы тело образовало перевёрнутую букву «V». Ладони на ширине плеч, колени прямые или слегка согнуты.',
+        'Из упора лёжа подшагните ногами к рукам и высоко поднимите таз, чтобы тело образовало перевёрнутую букву «V». Ладони на ширине плеч, колени прямые или слегка согнуты. У стола поставьте ладони на край устойчивого стола, а не на пол.',
       steps: [
         'Перенесите вес ближе к рукам; голова на одной линии с руками.',
         'Согните руки, уводя локти назад под углом около 45°, и опустите макушку к полу чуть впереди ладоней.',

@@ -12,7 +12,7 @@ export default {
       aliases: ['Burpee', 'Squat thrusts', 'Full burpees'],
       short: 'Squat, jump or step back to a plank, do a push-up, return to the squat and jump up; 5 to 10 times.',
       setup:
-        'Stand with your feet shoulder-width apart with a body length of clear floor in front of you. Wear shoes if you can. This one is hard: start slowly, and stop if your back, knees or wrists hurt or you feel dizzy.',
+        'Stand with your feet shoulder-width apart with a body length of clear floor in front of you. Wear shoes if you can. This one is hard: start slowly, and stop if your back, knees or wrists hurt or you feel dizzy. At a desk, put your hands on the edge of a sturdy desk, not the floor.',
       steps: [
         'Squat down and place your hands on the floor in front of your feet.',
         'Jump or step your feet back into a high plank, body straight, without letting your hips sag.',
@@ -33,7 +33,7 @@ export default {
       aliases: ['Берпи', 'Бурпи', 'Упор присев — упор лёжа'],
       short: 'Присядьте, перейдите в упор лёжа, отожмитесь, вернитесь в присед и выпрыгните вверх — 5–10 раз.',
       setup:
-        'Встаньте, стопы на ширине плеч; впереди нужно свободное место длиной в рост. Лучше в обуви. Упражнение тяжёлое: начинайте спокойно; при боли в спине, коленях или запястьях и при головокружении остановитесь.',
+        'Встаньте, стопы на ширине плеч; впереди нужно свободное место длиной в рост. Лучше в обуви. Упражнение тяжёлое: начинайте спокойно; при боли в спине, коленях или запястьях и при головокружении остановитесь. У стола упирайтесь ладонями в край устойчивого стола, а не в пол.',
       steps: [
         'Присядьте и поставьте ладони на пол перед стопами.',
         'Прыжком или шагами отведите ноги назад в упор лёжа; тело прямое, таз не провисает.',

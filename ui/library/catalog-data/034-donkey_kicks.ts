@@ -12,7 +12,7 @@ export default {
       aliases: ['Quadruped hip extensions', 'Kneeling glute kicks', 'Bent-knee kickbacks'],
       short: 'On all fours, press one bent leg up towards the ceiling, sole first; 12 to 15 times per side.',
       setup:
-        'Kneel on all fours on a mat: hands under your shoulders, knees under your hips, back flat and neck in line with your spine.',
+        'Kneel on all fours on a mat: hands under your shoulders, knees under your hips, back flat and neck in line with your spine. At a desk, do standing hip extensions instead.',
       steps: [
         'Brace your abs so that your lower back stays flat.',
         'Keeping your right knee bent at 90 degrees, press the sole of your right foot up towards the ceiling.',
@@ -33,7 +33,7 @@ export default {
       aliases: ['Ослиные махи', 'Донки кик', 'Махи ногой назад в упоре на коленях'],
       short: 'На четвереньках поднимайте согнутую ногу стопой к потолку — по 12–15 раз на каждую.',
       setup:
-        'Встаньте на четвереньки на коврике: ладони под плечами, колени под тазом, спина ровная, шея продолжает линию позвоночника.',
+        'Встаньте на четвереньки на коврике: ладони под плечами, колени под тазом, спина ровная, шея продолжает линию позвоночника. У стола вместо этого делайте отведение ноги назад стоя.',
       steps: [
         'Напрягите пресс, чтобы поясница оставалась ровной.',
         'Сохраняя угол 90° в правом колене, выталкивайте правую стопу подошвой к потолку.',
@@ -43,7 +43,7 @@ export default {
       ],
       breathing: 'Выдох — на подъёме ноги, вдох — при опускании.',
       mistakes: [
-        'Поясница прогибается, чтобы поднять ногу выше, — так перегружаются межпозвоночные диски.',
+        'Поясница прогибается, чтобы поднять ногу выше, — так она перегружается.',
         'Таз разворачивается в сторону поднятой ноги.',
         'Нога идёт махом, по инерции.',
         'Голова свисает или запрокидывается, чтобы смотреть вперёд.',

@@ -12,7 +12,7 @@ export default {
       aliases: ['Superman hold', 'Prone back extension', 'Prone arm and leg raise'],
       short: 'Lying face down, lift your arms, chest and legs a little off the floor and hold for 3 seconds; 8 to 10 times.',
       setup:
-        'Lie face down on a mat, legs straight and hip-width apart, arms stretched forward, or bent with the hands by your temples for an easier version. Rest your forehead on the floor.',
+        'Lie face down on a mat, legs straight and hip-width apart, arms stretched forward, or bent with the hands by your temples for an easier version. Rest your forehead on the floor. At a desk, do the desk bird dog instead.',
       steps: [
         'Squeeze your glutes and draw your shoulder blades lightly back and down.',
         'Lift your arms, chest and legs a few centimetres off the floor at the same time, keeping your knees straight.',
@@ -33,7 +33,7 @@ export default {
       aliases: ['Лодочка', 'Лодочка на животе', 'Гиперэкстензия на полу'],
       short: 'Лёжа на животе, оторвите руки, грудь и ноги от пола и задержитесь на 3 секунды — 8–10 раз.',
       setup:
-        'Лягте на живот на коврик, ноги прямые на ширине таза, руки вытянуты вперёд (облегчённый вариант — согнуты, кисти у висков). Лоб на полу.',
+        'Лягте на живот на коврик, ноги прямые на ширине таза, руки вытянуты вперёд (облегчённый вариант — согнуты, кисти у висков). Лоб на полу. Вместо этого можно сделать птицу-собаку у стола.',
       steps: [
         'Напрягите ягодицы и слегка сведите лопатки назад и вниз.',
         'Одновременно оторвите руки, грудь и ноги от пола на несколько сантиметров; колени прямые.',

@@ -12,7 +12,7 @@ export default {
       aliases: ['Prone snow angels', 'Floor snow angels', 'Prone arm sweeps'],
       short: 'Lying face down with your chest slightly lifted, sweep your arms from your hips to overhead and back; 8 to 10 times.',
       setup:
-        'Lie face down on a mat, legs straight, forehead on a folded towel or just above the floor. Arms by your sides, palms down, hands a few centimetres off the floor.',
+        'Lie face down on a mat, legs straight, forehead on a folded towel or just above the floor. Arms by your sides, palms down, hands a few centimetres off the floor. At a desk, do wall slides instead.',
       steps: [
         'Draw your shoulder blades back and down and lift your chest just slightly, neck long and eyes on the floor.',
         'Keeping your arms straight and off the floor, sweep them out to the sides and up towards your head, as if making a snow angel.',
@@ -33,7 +33,7 @@ export default {
       aliases: ['Обратный снежный ангел', 'Обратные снежные ангелы', 'Снежный ангел на полу'],
       short: 'Лёжа на животе, грудь чуть приподнята: ведите руки от бёдер за голову и обратно — 8–10 раз.',
       setup:
-        'Лягте на живот на коврик, ноги прямые, лоб на сложенном полотенце или чуть над полом. Руки вдоль тела ладонями вниз, кисти в нескольких сантиметрах от пола.',
+        'Лягте на живот на коврик, ноги прямые, лоб на сложенном полотенце или чуть над полом. Руки вдоль тела ладонями вниз, кисти в нескольких сантиметрах от пола. У стола вместо этого делайте скольжение руками по стене.',
       steps: [
         'Сведите лопатки назад и вниз и чуть приподнимите грудь; шея вытянута, взгляд в пол.',
         'Не касаясь пола, ведите прямые руки через стороны к голове, будто рисуете снежного ангела.',
@@ -43,7 +43,7 @@ export default {
       ],
       breathing: 'Вдох — когда руки идут вверх, выдох — когда возвращаются вниз.',
       mistakes: [
-        'Грудь поднята высоко, поясница сильно прогнута — так перегружаются межпозвоночные диски.',
+        'Грудь поднята высоко, поясница сильно прогнута — так она перегружается.',
         'Плечи поднимаются к ушам, когда руки над головой.',
         'Руки ложатся на пол по ходу движения.',
         'Голова задирается, взгляд вперёд.',

@@ -12,7 +12,7 @@ export default {
       aliases: ['Shoulder taps', 'High plank shoulder taps', 'Plank taps'],
       short: 'In a high plank, tap each hand to the opposite shoulder without letting your hips rock; 10 to 20 taps.',
       setup:
-        'Get into a high plank, hands under your shoulders and feet a little wider than your hips. Body straight from head to heels, abs and glutes braced. Knees on the floor make it easier.',
+        'Get into a high plank, hands under your shoulders and feet a little wider than your hips. Body straight from head to heels, abs and glutes braced. Knees on the floor make it easier. At a desk, do the taps with your hands on the edge of a sturdy desk.',
       steps: [
         'Shift your weight slightly onto your left hand without moving your hips.',
         'Lift your right hand, tap your left shoulder and put the hand back down.',
@@ -33,7 +33,7 @@ export default {
       aliases: ['Касания плеч в планке', 'Планка с касанием противоположного плеча', 'Шолдер тапы'],
       short: 'В упоре лёжа поочерёдно касайтесь рукой противоположного плеча, не раскачивая таз, — 10–20 касаний.',
       setup:
-        'Примите упор лёжа: ладони под плечами, стопы чуть шире таза. Тело прямое от головы до пяток, живот и ягодицы напряжены. Облегчённый вариант — с опорой на колени.',
+        'Примите упор лёжа: ладони под плечами, стопы чуть шире таза. Тело прямое от головы до пяток, живот и ягодицы напряжены. Облегчённый вариант — с опорой на колени. У стола делайте касания, упираясь ладонями в край устойчивого стола.',
       steps: [
         'Слегка перенесите вес на левую руку, не сдвигая таз.',
         'Оторвите правую руку, коснитесь левого плеча и верните ладонь на пол.',

@@ -12,7 +12,7 @@ export default {
       aliases: ['Abdominal crunches', 'Ab crunches', 'Floor crunches'],
       short: 'Lying on your back with your knees bent, curl your shoulders off the floor and lower slowly; 12 to 15 times.',
       setup:
-        'Lie on your back on a mat, knees bent, feet flat and hip-width apart. Cross your arms over your chest or rest your fingertips lightly behind your ears, elbows wide.',
+        'Lie on your back on a mat, knees bent, feet flat and hip-width apart. Cross your arms over your chest or rest your fingertips lightly behind your ears, elbows wide. At a desk, do the palm press anti-rotation hold instead.',
       steps: [
         'Press your lower back gently into the floor and brace your abs.',
         'Curl your head, shoulders and upper back off the floor, bringing your ribs towards your pelvis.',
@@ -33,7 +33,7 @@ export default {
       aliases: ['Скручивания', 'Скручивания лёжа', 'Классические скручивания'],
       short: 'Лёжа на спине с согнутыми коленями, оторвите плечи от пола и медленно опуститесь — 12–15 раз.',
       setup:
-        'Лягте на спину на коврик, колени согнуты, стопы на полу на ширине таза. Руки скрестите на груди или слегка коснитесь пальцами головы за ушами, локти в стороны.',
+        'Лягте на спину на коврик, колени согнуты, стопы на полу на ширине таза. Руки скрестите на груди или слегка коснитесь пальцами головы за ушами, локти в стороны. У стола вместо этого делайте сжатие ладоней с удержанием корпуса.',
       steps: [
         'Мягко прижмите поясницу к полу и напрягите пресс.',
         'Скрутитесь вверх: оторвите от пола голову, плечи и верх спины, приближая рёбра к тазу.',

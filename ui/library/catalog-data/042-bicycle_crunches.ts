@@ -12,7 +12,7 @@ export default {
       aliases: ['Bicycles', 'Elbow-to-knee crunches', 'Cross-body crunches'],
       short: 'Lying on your back, bring each elbow towards the opposite knee as your legs pedal slowly; 10 to 12 per side.',
       setup:
-        'Lie on your back on a mat, fingertips lightly behind your ears, elbows wide. Press your lower back into the floor and lift your bent legs so that your knees are over your hips.',
+        'Lie on your back on a mat, fingertips lightly behind your ears, elbows wide. Press your lower back into the floor and lift your bent legs so that your knees are over your hips. At a desk, do the palm press anti-rotation hold instead.',
       steps: [
         'Curl your head and shoulders off the floor.',
         'Straighten your left leg out at about 45 degrees while you draw your right knee in and turn your left shoulder towards it.',
@@ -31,9 +31,9 @@ export default {
     ru: {
       name: 'Велосипед',
       aliases: ['Скручивания велосипед', 'Упражнение велосипед', 'Перекрёстные скручивания', 'Локоть к колену лёжа'],
-      short: 'Лёжа на спине, тянитесь локтем к противоположному колену, ноги медленно «крутят педали», — по 10–12 раз.',
+      short: 'Лёжа на спине и медленно «крутя педали», тянитесь локтем к противоположному колену — по 10–12 раз в каждую сторону.',
       setup:
-        'Лягте на спину на коврик, пальцы слегка касаются головы за ушами, локти в стороны. Прижмите поясницу к полу и поднимите согнутые ноги, чтобы колени оказались над тазом.',
+        'Лягте на спину на коврик, пальцы слегка касаются головы за ушами, локти в стороны. Прижмите поясницу к полу и поднимите согнутые ноги, чтобы колени оказались над тазом. У стола вместо этого делайте сжатие ладоней с удержанием корпуса.',
       steps: [
         'Оторвите голову и плечи от пола.',
         'Выпрямите левую ногу примерно под углом 45° к полу, а правое колено подтяните и разверните к нему левое плечо.',

@@ -12,7 +12,7 @@ export default {
       aliases: ['Leg raises', 'Floor leg raises', 'Supine leg raises'],
       short: 'Lying on your back, raise your straight legs to vertical and lower them slowly with your back flat; 8 to 12 times.',
       setup:
-        'Lie on your back on a mat, legs straight and together, arms by your sides with palms down, or hands under your buttocks for extra support. Press your lower back into the floor.',
+        'Lie on your back on a mat, legs straight and together, arms by your sides with palms down, or hands under your buttocks for extra support. Press your lower back into the floor. At a desk, sit on the front edge of a chair and slowly raise both knees instead.',
       steps: [
         'Brace your abs and lift both legs, straight or slightly bent, until they point at the ceiling.',
         'Lower them slowly, over 3 seconds, keeping your lower back pressed into the floor.',
@@ -33,7 +33,7 @@ export default {
       aliases: ['Подъёмы ног лёжа на спине', 'Подъём прямых ног лёжа', 'Подъёмы ног на пресс'],
       short: 'Лёжа на спине, поднимите прямые ноги вертикально и медленно опустите, не отрывая поясницу, — 8–12 раз.',
       setup:
-        'Лягте на спину на коврик, ноги прямые и вместе, руки вдоль тела ладонями вниз или под ягодицами для опоры. Прижмите поясницу к полу.',
+        'Лягте на спину на коврик, ноги прямые и вместе, руки вдоль тела ладонями вниз или под ягодицами для опоры. Прижмите поясницу к полу. У стола сядьте на край стула и вместо этого медленно поднимайте оба колена.',
       steps: [
         'Напрягите пресс и поднимите обе ноги, прямые или слегка согнутые, пока они не будут смотреть в потолок.',
         'Медленно, за 3 секунды, опускайте их, прижимая поясницу к полу.',
@@ -43,7 +43,7 @@ export default {
       ],
       breathing: 'Выдох — при подъёме ног, вдох — при опускании.',
       mistakes: [
-        'Поясница отрывается от пола при опускании ног — так перегружаются межпозвоночные диски.',
+        'Поясница отрывается от пола при опускании ног — так она перегружается.',
         'Ноги забрасываются вверх махом.',
         'Ноги резко падают вниз.',
         'Шея напряжена, голова вдавлена в пол.',

@@ -12,7 +12,7 @@ export default {
       aliases: ['Hollow hold', 'Hollow position', 'Banana hold'],
       short: 'Lift your shoulders and straight legs off the floor, lower back pressed down, and hold for 15 to 30 seconds.',
       setup:
-        'Lie on your back on a mat with your legs straight and together and your arms by your sides. Press your lower back firmly into the floor.',
+        'Lie on your back on a mat with your legs straight and together and your arms by your sides. Press your lower back firmly into the floor. At a desk, hold a plank with your forearms on the edge of a sturdy desk instead.',
       steps: [
         'Brace your abs and lift your head and shoulder blades off the floor, reaching your arms along your sides towards your feet.',
         'Lift your legs a little off the floor, straight and together, so that your body forms a shallow curve.',
@@ -33,7 +33,7 @@ export default {
       aliases: ['Холлоу холд', 'Гимнастическая лодочка'],
       short: 'Лёжа на спине, оторвите от пола плечи и прямые ноги, поясница прижата, — держите 15–30 секунд.',
       setup:
-        'Лягте на спину на коврик, ноги прямые и вместе, руки вдоль тела. Плотно прижмите поясницу к полу.',
+        'Лягте на спину на коврик, ноги прямые и вместе, руки вдоль тела. Плотно прижмите поясницу к полу. У стола вместо этого держите планку, опираясь предплечьями о край устойчивого стола.',
       steps: [
         'Напрягите пресс и оторвите от пола голову и лопатки, вытягивая руки вдоль тела к стопам.',
         'Приподнимите прямые сомкнутые ноги над полом, чтобы тело образовало пологую дугу.',
@@ -43,7 +43,7 @@ export default {
       ],
       breathing: 'Дышите коротко и спокойно, не расслабляя живот и не задерживая дыхание.',
       mistakes: [
-        'Поясница отрывается от пола — так перегружаются межпозвоночные диски.',
+        'Поясница отрывается от пола — так она перегружается.',
         'Ноги опущены ниже, чем позволяет поясница.',
         'Шея напряжена, подбородок сильно прижат к груди.',
         'Дыхание задерживается.',

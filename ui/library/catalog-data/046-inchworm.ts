@@ -12,7 +12,7 @@ export default {
       aliases: ['Inchworm walkout', 'Walkout to plank', 'Hand walkout'],
       short: 'Fold forward, walk your hands out to a plank and back again, 5 slow times.',
       setup:
-        'Stand with your feet hip-width apart and about two metres of clear floor in front of you. Let your knees bend as much as you need to reach the floor.',
+        'Stand with your feet hip-width apart and about two metres of clear floor in front of you. Let your knees bend as much as you need to reach the floor. At a desk, do desk push-ups instead.',
       steps: [
         'Hinge at the hips and place your hands on the floor in front of your feet, bending your knees as much as you need.',
         'Walk your hands forward one at a time until you are in a high plank, hands under your shoulders and body in a straight line.',
@@ -34,9 +34,9 @@ export default {
       aliases: ['Инчворм', 'Червячок', 'Выход в планку из наклона'],
       short: 'Из наклона выйдите на руках в планку и вернитесь обратно — 5 медленных повторений.',
       setup:
-        'Встаньте, стопы на ширине таза; впереди нужно около двух метров свободного пола. Колени сгибайте настолько, насколько нужно, чтобы достать ладонями до пола.',
+        'Встаньте, стопы на ширине таза; впереди нужно около двух метров свободного пола. Колени сгибайте настолько, насколько нужно, чтобы достать ладонями до пола. У стола вместо этого делайте отжимания от стола.',
       steps: [
-        'Наклонитесь от тазобедренных суставов и поставьте ладони на пол перед стопами, при необходимости согнув колени.',
+        'Сгибаясь в тазобедренных суставах, наклонитесь и поставьте ладони на пол перед стопами, при необходимости согнув колени.',
         'Поочерёдно переставляйте руки вперёд, пока не окажетесь в планке на прямых руках: ладони под плечами, тело — одна прямая линия.',
         'Задержитесь в планке на один вдох: пресс напряжён, таз не проваливается и не задирается вверх.',
         'Вернитесь на руках к стопам и медленно, позвонок за позвонком, выпрямитесь.',

@@ -12,7 +12,7 @@ export default {
       aliases: ['Bear walk', 'Hover crawl', 'Crawling on hands and feet'],
       short: 'On hands and feet with your knees hovering just off the floor, crawl 4 steps forward and 4 back.',
       setup:
-        'Kneel on all fours with your hands under your shoulders and your knees under your hips. Tuck your toes under and lift your knees 2 to 5 centimetres off the floor. Keep your back flat and your head in line with it.',
+        'Kneel on all fours with your hands under your shoulders and your knees under your hips. Tuck your toes under and lift your knees 2 to 5 centimetres off the floor. Keep your back flat and your head in line with it. At a desk, do mountain climbers with your hands on its edge instead.',
       steps: [
         'Brace your abs so that your back stays flat, like a table top.',
         'Move your right hand and left foot forward a short way at the same time.',
@@ -33,7 +33,7 @@ export default {
       aliases: ['Ходьба медведем', 'Медвежий шаг', 'Медвежье ползание'],
       short: 'В упоре на ладонях и носках, колени над самым полом, сделайте 4 шага вперёд и 4 назад.',
       setup:
-        'Встаньте на четвереньки: ладони под плечами, колени под тазобедренными суставами. Упритесь носками в пол и приподнимите колени на 2–5 см. Спина ровная, голова на одной линии с ней.',
+        'Встаньте на четвереньки: ладони под плечами, колени под тазобедренными суставами. Упритесь носками в пол и приподнимите колени на 2–5 см. Спина ровная, голова на одной линии с ней. У стола вместо этого делайте скалолаза, упираясь ладонями в край стола.',
       steps: [
         'Напрягите пресс, чтобы спина оставалась ровной, как столешница.',
         'Одновременно переставьте немного вперёд правую руку и левую ногу.',
@@ -44,7 +44,7 @@ export default {
       breathing: 'Дышите ровно, не задерживая дыхание.',
       mistakes: [
         'Таз задирается выше плеч.',
-        'Поясница провисает, таз раскачивается из стороны в сторону — так перегружаются межпозвоночные диски.',
+        'Таз раскачивается из стороны в сторону, поясница провисает — так она перегружается.',
         'Шаги слишком длинные, и тело теряет положение.',
         'Голова опущена или задрана, чтобы смотреть далеко вперёд.',
       ],

@@ -12,7 +12,7 @@ export default {
       aliases: ['Cat-camel', 'Cat and cow', 'Cat-cow on all fours'],
       short: 'On all fours, round your back up like a cat, then let it sink gently; 8 to 10 slow rounds.',
       setup:
-        'Kneel on all fours with your hands under your shoulders and your knees under your hips. Spread your fingers, keep your elbows soft and your neck in line with your back.',
+        'Kneel on all fours with your hands under your shoulders and your knees under your hips. Spread your fingers, keep your elbows soft and your neck in line with your back. At a desk, do the standing cat-cow instead.',
       steps: [
         'Press the floor away, tuck your tailbone under and round your back up towards the ceiling, letting your head hang gently.',
         'Pause for a moment and feel the stretch between your shoulder blades and across your lower back.',
@@ -33,7 +33,7 @@ export default {
       aliases: ['Кошка-верблюд', 'Кошечка', 'Упражнение «кошка»'],
       short: 'Стоя на четвереньках, выгибайте спину вверх, как кошка, и плавно прогибайте — 8–10 раз.',
       setup:
-        'Встаньте на четвереньки: ладони под плечами, колени под тазобедренными суставами. Пальцы рук расставлены, локти не зажаты, шея — продолжение спины.',
+        'Встаньте на четвереньки: ладони под плечами, колени под тазобедренными суставами. Пальцы рук расставлены, локти не зажаты, шея — продолжение спины. Вместо этого можно сделать кошку стоя у стола.',
       steps: [
         'Оттолкнитесь ладонями от пола, подкрутите таз и округлите спину вверх, мягко опуская голову.',
         'Задержитесь на мгновение и почувствуйте растяжение между лопатками и в пояснице.',

@@ -12,7 +12,7 @@ export default {
       aliases: ['Child pose', 'Balasana', 'Extended child’s pose'],
       short: 'Sit back onto your heels with your arms reaching forward and rest there for 30 to 45 seconds.',
       setup:
-        'Kneel on a mat or rug with your big toes touching and your knees hip-width apart or wider. Sit tall on your heels. Put a folded towel under your knees if they are sensitive.',
+        'Kneel on a mat or rug with your big toes touching and your knees hip-width apart or wider. Sit tall on your heels. Put a folded towel under your knees if they are sensitive. At a desk, rest your hands on its edge, step back and let your chest sink between your arms instead.',
       steps: [
         'Walk your hands forward along the floor and lower your chest between your knees.',
         'Sink your hips back towards your heels and rest your forehead on the floor or on your stacked fists.',
@@ -34,7 +34,7 @@ export default {
       aliases: ['Баласана', 'Поза младенца'],
       short: 'Сядьте на пятки, вытяните руки вперёд по полу и отдохните в наклоне 30–45 секунд.',
       setup:
-        'Встаньте на колени на коврик: большие пальцы ног соприкасаются, колени на ширине таза или шире. Сядьте на пятки, спина прямая. Если колени чувствительные, подложите под них сложенное полотенце.',
+        'Встаньте на колени на коврик: большие пальцы ног соприкасаются, колени на ширине таза или шире. Сядьте на пятки, спина прямая. Если колени чувствительные, подложите под них сложенное полотенце. У стола обопритесь ладонями о его край, отступите назад и опустите грудь между руками.',
       steps: [
         'Переставляя ладони по полу, уходите вперёд и опускайте грудь между коленями.',
         'Отведите таз к пяткам, лоб положите на пол или на кулаки, поставленные один на другой.',

@@ -13,7 +13,7 @@ export default {
       short:
         'Kneel on one knee, tuck your pelvis under and shift forward to stretch the hip; 15 to 20 seconds per side.',
       setup:
-        'Kneel on your right knee on a mat or folded towel, left foot flat on the floor in front, both knees bent at about a right angle. Keep your torso upright, hands on your hips or on your front thigh.',
+        'Kneel on your right knee on a mat or folded towel, left foot flat on the floor in front, both knees bent at about a right angle. Keep your torso upright, hands on your hips or on your front thigh. At a desk, do the standing hip flexor stretch instead.',
       steps: [
         'Tuck your tailbone under and gently squeeze your right buttock, so that your lower back flattens.',
         'Keeping your torso upright, shift your hips slowly forward until you feel a stretch at the front of your right hip.',
@@ -38,7 +38,7 @@ export default {
       ],
       short: 'Стоя на одном колене, подкрутите таз и подайтесь вперёд — по 15–20 секунд на каждую сторону.',
       setup:
-        'Встаньте правым коленом на коврик или сложенное полотенце, левая стопа впереди на полу, оба колена согнуты примерно под прямым углом. Корпус вертикально, руки на поясе или на переднем бедре.',
+        'Встаньте правым коленом на коврик или сложенное полотенце, левая стопа впереди на полу, оба колена согнуты примерно под прямым углом. Корпус вертикально, руки на поясе или на переднем бедре. У стола вместо этого делайте растяжку сгибателей бедра стоя.',
       steps: [
         'Подкрутите таз, направив копчик вниз, и слегка напрягите правую ягодицу — поясница выпрямится.',
         'Сохраняя корпус вертикальным, медленно подайте таз вперёд, пока не почувствуете растяжение спереди в правом тазобедренном суставе.',

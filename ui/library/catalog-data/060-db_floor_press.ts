@@ -12,7 +12,7 @@ export default {
       aliases: ['DB floor press', 'Floor press', 'Dumbbell chest press on the floor'],
       short: 'Lying on the floor, press two dumbbells up over your chest and lower them slowly, 10 to 12 times.',
       setup:
-        'Sit on a mat with the dumbbells on your thighs, then lie back holding them at your chest. Bend your knees, feet flat. Rest your upper arms on the floor at about 45 degrees from your body, forearms vertical. Start light: dumbbells you could lift 20 times with good form.',
+        'Sit on a mat, dumbbells on your thighs, and lie back holding them at your chest, knees bent and feet flat. Upper arms on the floor at about 45 degrees to your body. Start light: dumbbells you could lift 20 times with good form. At a desk, do desk push-ups instead.',
       steps: [
         'Set your shoulder blades gently back and down against the floor and keep your lower back in its natural curve.',
         'Press the dumbbells straight up over your chest until your arms are straight, without knocking them together.',
@@ -33,7 +33,7 @@ export default {
       aliases: ['Жим гантелей с пола', 'Флор-пресс с гантелями', 'Жим лёжа на полу'],
       short: 'Лёжа на полу, выжмите гантели вверх над грудью и медленно опустите — 10–12 раз.',
       setup:
-        'Сядьте на коврик, гантели на бёдрах, и лягте на спину, удерживая их у груди. Колени согнуты, стопы на полу. Локти на полу, руки отведены от корпуса примерно на 45 градусов, предплечья вертикально. Начните с лёгких гантелей — таких, которые вы подняли бы 20 раз без потери техники.',
+        'Сядьте на коврик с гантелями на бёдрах и лягте на спину, держа их у груди; колени согнуты, стопы на полу. Локти на полу, примерно под 45 градусов к корпусу. Начните с лёгких гантелей — таких, которые вы подняли бы 20 раз без потери техники. У стола вместо этого делайте отжимания от стола.',
       steps: [
         'Слегка сведите и опустите лопатки, прижав их к полу; поясница в естественном положении.',
         'Выжмите гантели вверх над грудью до прямых рук, не стукая ими друг о друга.',

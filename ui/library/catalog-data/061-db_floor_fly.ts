@@ -12,7 +12,7 @@ export default {
       aliases: ['DB floor fly', 'Floor chest fly', 'Lying dumbbell fly on the floor'],
       short: 'Lying on the floor, open light dumbbells out wide and bring them together over your chest, 10 to 12 times.',
       setup:
-        'Lie on your back on a mat with your knees bent and feet flat. Hold the dumbbells above your chest, palms facing each other, arms almost straight with a slight bend in the elbows. Start light: dumbbells you could lift 20 times with good form.',
+        'Lie on your back on a mat with your knees bent and feet flat. Hold the dumbbells above your chest, palms facing each other, arms almost straight with a slight bend in the elbows. Start light: dumbbells you could lift 20 times with good form. At a desk, do desk push-ups instead.',
       steps: [
         'Keep the same slight bend in your elbows throughout.',
         'Open your arms out to the sides in a wide arc, slowly, until your upper arms touch the floor lightly.',
@@ -33,7 +33,7 @@ export default {
       aliases: ['Разводка гантелей на полу', 'Разведение рук с гантелями лёжа', 'Флай на полу'],
       short: 'Лёжа на полу, разведите руки с лёгкими гантелями в стороны и сведите над грудью — 10–12 раз.',
       setup:
-        'Лягте на спину на коврик, колени согнуты, стопы на полу. Гантели над грудью, ладони смотрят друг на друга, руки почти прямые, локти чуть согнуты. Начните с лёгких гантелей — таких, которые вы подняли бы 20 раз без потери техники.',
+        'Лягте на спину на коврик, колени согнуты, стопы на полу. Гантели над грудью, ладони смотрят друг на друга, руки почти прямые, локти чуть согнуты. Начните с лёгких гантелей — таких, которые вы подняли бы 20 раз без потери техники. У стола вместо этого делайте отжимания от стола.',
       steps: [
         'Всё время держите локти чуть согнутыми, не меняя угла.',
         'Медленно разведите руки в стороны по широкой дуге, пока локти мягко не коснутся пола.',

@@ -12,7 +12,7 @@ export default {
       aliases: ['DB pullover', 'Floor pullover', 'Lying dumbbell pullover'],
       short: 'Lying down, lower a dumbbell behind your head with long arms and pull it back over your chest, 10 to 12 times.',
       setup:
-        'Lie on your back on a mat with your knees bent and feet flat. Hold one dumbbell with both hands under its top end, arms above your chest, elbows slightly bent. Start light: a dumbbell you could lift 20 times with good form.',
+        'Lie on your back on a mat with your knees bent and feet flat. Hold one dumbbell with both hands under its top end, arms above your chest, elbows slightly bent. Start light: a dumbbell you could lift 20 times with good form. At a desk, do one-arm dumbbell rows instead.',
       steps: [
         'Brace your abs so that your lower back stays on the floor.',
         'Lower the dumbbell slowly in an arc behind your head, keeping the slight bend in your elbows.',
@@ -33,7 +33,7 @@ export default {
       aliases: ['Пуловер с гантелью', 'Пуловер на полу', 'Перенос гантели из-за головы'],
       short: 'Лёжа на спине, заведите гантель прямыми руками за голову и верните её над грудью — 10–12 раз.',
       setup:
-        'Лягте на спину на коврик, колени согнуты, стопы на полу. Возьмите одну гантель обеими руками под верхний диск; руки над грудью, локти слегка согнуты. Начните с лёгкой гантели — такой, которую вы подняли бы 20 раз без потери техники.',
+        'Лягте на спину на коврик, колени согнуты, стопы на полу. Возьмите одну гантель обеими руками под верхний диск; руки над грудью, локти слегка согнуты. Начните с лёгкой гантели — такой, которую вы подняли бы 20 раз без потери техники. У стола вместо этого делайте тягу гантели одной рукой.',
       steps: [
         'Напрягите пресс, чтобы поясница оставалась прижатой к полу.',
         'Медленно опускайте гантель по дуге за голову, сохраняя лёгкий сгиб в локтях.',
@@ -43,7 +43,7 @@ export default {
       ],
       breathing: 'Вдох — когда гантель уходит за голову, выдох — когда возвращается.',
       mistakes: [
-        'Поясница отрывается от пола, когда руки уходят назад, — так перегружаются межпозвоночные диски.',
+        'Поясница отрывается от пола, когда руки уходят назад, — так она перегружается.',
         'Локти сильно сгибаются, и упражнение превращается в разгибание на трицепс.',
         'Гантель быстро падает за голову.',
         'Гантель над лицом удерживается некрепко.',

@@ -18,7 +18,7 @@ export default {
         'Raise one or both dumbbells forward with almost straight arms, up to shoulder height.',
         'Pause briefly at the top without leaning back.',
         'Lower slowly, over 2 to 3 seconds, to your thighs.',
-        'Do 10 to 12 repetitions, or 10 per arm if you alternate. Stop if your shoulders or lower back hurt or you feel dizzy.',
+        'Do 10 to 12 repetitions; if you alternate arms, count the lifts of both together. Stop if your shoulders or lower back hurt or you feel dizzy.',
       ],
       breathing: 'Breathe out as you raise the weights and breathe in as you lower them.',
       mistakes: [
@@ -39,7 +39,7 @@ export default {
         'Почти прямыми руками поднимите одну или обе гантели вперёд до уровня плеч.',
         'Задержитесь наверху на мгновение, не отклоняясь назад.',
         'Медленно, за 2–3 секунды, опустите гантели к бёдрам.',
-        'Сделайте 10–12 повторений, а если чередуете руки — по 10 на каждую. При боли в плечах или пояснице и при головокружении остановитесь.',
+        'Сделайте 10–12 повторений; если чередуете руки, считайте подъёмы обеих рук вместе. При боли в плечах или пояснице и при головокружении остановитесь.',
       ],
       breathing: 'Выдох — на подъёме, вдох — при опускании.',
       mistakes: [

@@ -12,7 +12,7 @@ export default {
       aliases: ['DB Russian twist', 'Seated dumbbell twist', 'Dumbbell oblique twist'],
       short: 'Sit leaning back with a dumbbell at your chest and turn your shoulders side to side, 10 times each way.',
       setup:
-        'Sit on a mat with your knees bent and your heels on the floor. Hold one dumbbell with both hands close to your chest. Lean back with a straight back to about 45 degrees, until you feel your abs switch on. Start light: a dumbbell you could lift 20 times with good form.',
+        'Sit on a mat, knees bent, heels on the floor, one dumbbell held in both hands at your chest. Lean back with a straight back to about 45 degrees. Start light: a dumbbell you could lift 20 times with good form. At a desk, do the palm press anti-rotation hold instead.',
       steps: [
         'Brace your abs and keep your chest lifted so that your back does not round.',
         'Turn your shoulders and the dumbbell to the right, bringing it beside your right hip.',
@@ -31,9 +31,9 @@ export default {
     ru: {
       name: 'Русские скручивания с гантелью',
       aliases: ['Русский твист с гантелью', 'Повороты корпуса сидя с гантелью', 'Скручивания с гантелью сидя'],
-      short: 'Сидя с наклоном назад и гантелью у груди, поворачивайте плечи из стороны в сторону — по 10 раз.',
+      short: 'Сидя с наклоном назад и гантелью у груди, поворачивайте плечи из стороны в сторону — по 10 раз в каждую сторону.',
       setup:
-        'Сядьте на коврик, колени согнуты, пятки на полу. Гантель обеими руками у груди. С прямой спиной отклонитесь назад примерно на 45 градусов, пока не почувствуете, как включился пресс. Начните с лёгкой гантели — такой, которую вы подняли бы 20 раз без потери техники.',
+        'Сядьте на коврик, колени согнуты, пятки на полу, гантель обеими руками у груди. С прямой спиной отклонитесь назад примерно на 45 градусов. Начните с лёгкой гантели — такой, которую вы подняли бы 20 раз без потери техники. У стола вместо этого делайте сжатие ладоней с удержанием корпуса.',
       steps: [
         'Напрягите пресс и держите грудь приподнятой, чтобы спина не округлялась.',
         'Поверните плечи вправо и опустите гантель к правому бедру.',

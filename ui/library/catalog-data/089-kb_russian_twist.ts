@@ -12,7 +12,7 @@ export default {
       aliases: ['KB Russian twist', 'Seated kettlebell twist', 'Kettlebell oblique twist'],
       short: 'Sit leaning back and turn to tap the kettlebell by each hip in turn, 10 times per side.',
       setup:
-        'Sit on a mat with your knees bent and your heels on the floor. Hold the kettlebell by the horns in front of your chest. Lean back with a straight back until you feel your abs switch on. Start light: for most beginners that means a kettlebell of 4 to 8 kg.',
+        'Sit on a mat, knees bent, heels on the floor, the kettlebell held by the horns at your chest. Lean back with a straight back until you feel your abs switch on. Start light: for most beginners that means 4 to 8 kg. At a desk, do the palm press anti-rotation hold instead.',
       steps: [
         'Brace your abs and keep your chest lifted and your back long.',
         'Turn your shoulders to the right and bring the bell down to touch the floor lightly beside your right hip.',
@@ -31,9 +31,9 @@ export default {
     ru: {
       name: 'Русские скручивания с гирей',
       aliases: ['Русский твист с гирей', 'Повороты корпуса сидя с гирей', 'Скручивания с гирей сидя'],
-      short: 'Сидя с наклоном назад, поворачивайтесь и касайтесь гирей пола у каждого бедра — по 10 раз.',
+      short: 'Сидя с наклоном назад, поворачивайтесь и касайтесь гирей пола у каждого бедра — по 10 раз в каждую сторону.',
       setup:
-        'Сядьте на коврик, колени согнуты, пятки на полу. Возьмите гирю за «рога» перед грудью. С прямой спиной отклонитесь назад, пока не почувствуете, как включился пресс. Начните с лёгкой гири: большинству новичков хватит 4–8 кг.',
+        'Сядьте на коврик, колени согнуты, пятки на полу. Возьмите гирю за «рога» перед грудью. С прямой спиной отклонитесь назад, пока не почувствуете, как включился пресс. Начните с лёгкой гири: большинству новичков хватит 4–8 кг. У стола вместо этого делайте сжатие ладоней с удержанием корпуса.',
       steps: [
         'Напрягите пресс; грудь приподнята, спина вытянута.',
         'Поверните плечи вправо и мягко коснитесь гирей пола у правого бедра.',

@@ -10,7 +10,7 @@ export default {
     en: {
       name: 'Kettlebell farmer’s walk',
       aliases: ['Farmer’s carry', 'Farmer walk', 'Kettlebell carry'],
-      short: 'Walk tall for 30 to 40 seconds with a heavy kettlebell in each hand, shoulders down and back.',
+      short: 'Walk tall for 30 to 40 seconds with a kettlebell in each hand, shoulders down and back.',
       setup:
         'Stand between two kettlebells, or beside one if that is all you have. Push your hips back and bend your knees with a straight back, grip the handles firmly and stand up tall, arms long at your sides. Start light: 8 to 12 kg in each hand is plenty for most beginners.',
       steps: [
@@ -31,7 +31,7 @@ export default {
     ru: {
       name: 'Фермерская прогулка с гирями',
       aliases: ['Фермерская ходьба', 'Прогулка фермера', 'Переноска гирь', 'Ходьба с гирями в руках'],
-      short: 'Пройдитесь 30–40 секунд с тяжёлыми гирями в руках, держа спину прямо, а плечи опущенными.',
+      short: 'Пройдитесь 30–40 секунд с гирями в руках, держа спину прямо, а плечи опущенными.',
       setup:
         'Встаньте между двумя гирями или рядом с одной, если другой нет. Отведите таз назад и согните колени с прямой спиной, крепко возьмитесь за дужки и выпрямитесь; руки прямые вдоль тела. Начните с лёгких гирь: большинству новичков хватит 8–12 кг в каждой руке.',
       steps: [

@@ -12,13 +12,13 @@ export default {
       aliases: ['Seated band row', 'Banded row', 'Resistance band row'],
       short: 'Sit with a band around your feet and row the ends to your waist 12 to 15 times.',
       setup:
-        'Sit on the floor with your legs in front of you, knees slightly bent if the backs of your thighs are tight. Loop the middle of a band around the soles of your feet and hold one end in each hand, palms facing in, arms straight.',
+        'Sit on the floor, legs out in front, knees slightly bent if the backs of your thighs are tight. Loop a band light enough for smooth rows round your soles and hold one end in each hand, arms straight. At a desk, sit on a chair and loop it round a desk leg.',
       steps: [
         'Sit tall on your sitting bones with your chest up and your back straight.',
         'Pull your elbows back close to your sides until your hands reach your waist.',
         'Squeeze your shoulder blades together and pause for a second.',
         'Straighten your arms slowly, letting your shoulders move forward a little without rounding your back.',
-        'Do 12 to 15 rows.',
+        'Do 12 to 15 rows. Stop if your back or shoulders hurt or you feel dizzy.',
       ],
       breathing: 'Breathe out as you pull and breathe in as your arms straighten.',
       mistakes: [
@@ -33,13 +33,13 @@ export default {
       aliases: ['Тяга резинки к поясу', 'Тяга эспандера сидя', 'Горизонтальная тяга с резинкой'],
       short: 'Сидя с резинкой за стопами, 12–15 раз подтяните её концы к поясу.',
       setup:
-        'Сядьте на пол, ноги вытянуты вперёд; если задняя поверхность бедра тугая, слегка согните колени. Заведите середину резинки за стопы, концы возьмите в руки, ладони друг к другу, руки прямые.',
+        'Сядьте на пол, ноги вытянуты вперёд; если задняя поверхность бедра тугая, слегка согните колени. Заведите за стопы лёгкую резинку, с которой тяга идёт плавно, концы возьмите в руки, руки прямые. У стола сядьте на стул и заведите резинку за ножку стола.',
       steps: [
         'Сядьте ровно на седалищные кости, грудь раскрыта, спина прямая.',
         'Тяните локти назад вдоль корпуса, пока кисти не окажутся у пояса.',
         'Сведите лопатки и задержитесь на секунду.',
         'Медленно выпрямите руки: плечи немного уходят вперёд, но спина не округляется.',
-        'Сделайте 12–15 повторений.',
+        'Сделайте 12–15 повторений. При боли в спине или плечах и при головокружении остановитесь.',
       ],
       breathing: 'Выдох — на тяге, вдох — при выпрямлении рук.',
       mistakes: [

@@ -18,7 +18,7 @@ export default {
         'Pull the band apart and down by driving your elbows towards your ribs, bringing the band in front of your face to your upper chest.',
         'Squeeze your shoulder blades down and together for a second and feel the sides of your back working.',
         'Return slowly to the start, arms overhead.',
-        'Do 12 to 15 repetitions.',
+        'Do 12 to 15 repetitions. Stop if your shoulders hurt or you feel dizzy.',
       ],
       breathing: 'Breathe out as you pull down and breathe in as your arms go up.',
       mistakes: [
@@ -39,7 +39,7 @@ export default {
         'Растягивая резинку, ведите локти вниз к рёбрам и опускайте её перед лицом к верху груди.',
         'Сведите и опустите лопатки, задержитесь на секунду — работают широчайшие.',
         'Медленно вернитесь в исходное положение, руки над головой.',
-        'Сделайте 12–15 повторений.',
+        'Сделайте 12–15 повторений. При боли в плечах и при головокружении остановитесь.',
       ],
       breathing: 'Выдох — на тяге вниз, вдох — руки поднимаются.',
       mistakes: [

@@ -9,7 +9,7 @@ export default {
   text: {
     en: {
       name: 'Pull-ups',
-      aliases: ['Pull ups', 'Pullups', 'Overhand pull-ups'],
+      aliases: ['Pull ups', 'Overhand pull-ups'],
       short: 'Hang from a bar, palms facing away, and pull your chin above it 3 to 8 times without swinging.',
       setup:
         'Hang from a pull-up bar with your hands a little wider than your shoulders, palms facing away from you and arms straight. Cross your ankles or keep your legs straight together.',
@@ -30,7 +30,7 @@ export default {
     },
     ru: {
       name: 'Подтягивания',
-      aliases: ['Подтягивания на турнике', 'Подтягивания прямым хватом', 'Подтягивания широким хватом'],
+      aliases: ['Подтягивания на турнике', 'Подтягивания прямым хватом'],
       short: 'Повисните на турнике хватом сверху и 3–8 раз подтянитесь подбородком над перекладиной без раскачки.',
       setup:
         'Повисните на турнике хватом сверху чуть шире плеч, ладони от себя, руки прямые. Ноги скрестите или держите прямыми вместе.',

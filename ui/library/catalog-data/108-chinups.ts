@@ -9,7 +9,7 @@ export default {
   text: {
     en: {
       name: 'Chin-ups',
-      aliases: ['Chin ups', 'Chinups', 'Underhand pull-ups', 'Reverse-grip pull-ups'],
+      aliases: ['Chin ups', 'Underhand pull-ups', 'Reverse-grip pull-ups'],
       short: 'Hang from a bar, palms facing you, and pull your chin above it 3 to 8 times, lowering slowly.',
       setup:
         'Hang from a pull-up bar with your hands shoulder-width apart, palms facing you, arms straight and legs together.',

@@ -10,14 +10,14 @@ export default {
     en: {
       name: 'Seated sciatic nerve slider',
       aliases: ['Sciatic nerve glide', 'Seated nerve floss', 'Sciatic slider'],
-      short: 'Sitting, straighten one knee as you look up and bend it as you look down, 10 to 15 times per leg.',
+      short: 'Sitting, straighten one knee as you raise your head and bend it as you lower your chin, 8 to 10 times per leg.',
       setup:
         'Sit tall near the front edge of a stable chair with your feet flat on the floor. Let your upper back round slightly and rest your hands on the seat beside you.',
       steps: [
-        'Straighten your right knee and draw your toes towards you while lifting your chin to look up.',
+        'Straighten your right knee and draw your toes towards you while raising your head until you look straight ahead, no further.',
         'Then bend the knee back down and lower your chin towards your chest at the same time.',
         'Keep the movement smooth and easy: at most a light pull behind the knee or thigh, never pain.',
-        'Do 10 to 15 slow glides, then switch legs; stop if tingling or numbness appears.',
+        'Do 8 to 10 slow glides, then switch legs; stop if tingling or numbness appears.',
       ],
       breathing: 'Breathe evenly and calmly throughout; do not hold your breath.',
       mistakes: [
@@ -30,14 +30,14 @@ export default {
     ru: {
       name: 'Скольжение седалищного нерва сидя',
       aliases: ['Мобилизация седалищного нерва', 'Нейродинамика седалищного нерва', 'Флоссинг седалищного нерва'],
-      short: 'Сидя, выпрямляйте колено с подъёмом подбородка и сгибайте с опусканием — по 10–15 раз на ногу.',
+      short: 'Сидя, выпрямляйте колено, поднимая голову, и сгибайте, опуская подбородок, — по 8–10 раз на каждую ногу.',
       setup:
         'Сядьте прямо ближе к переднему краю устойчивого стула, стопы на полу. Верх спины слегка округлите, руки положите на сиденье по бокам.',
       steps: [
-        'Выпрямите правое колено и потяните носок на себя, одновременно поднимая подбородок и глядя вверх.',
+        'Выпрямите правое колено и потяните носок на себя, одновременно поднимая голову, пока взгляд не станет направлен прямо вперёд, не выше.',
         'Затем согните колено обратно и одновременно опустите подбородок к груди.',
         'Движение плавное и лёгкое: допустимо лишь слабое натяжение под коленом или сзади бедра, но не боль.',
-        'Сделайте 10–15 медленных повторений и смените ногу. Если появится покалывание или онемение, остановитесь.',
+        'Сделайте 8–10 медленных повторений и смените ногу. Если появится покалывание или онемение, остановитесь.',
       ],
       breathing: 'Дышите ровно и спокойно, не задерживая дыхание.',
       mistakes: [

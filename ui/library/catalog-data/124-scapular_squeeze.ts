@@ -10,7 +10,7 @@ export default {
     en: {
       name: 'Shoulder blade squeezes',
       aliases: ['Scapular squeeze', 'Scapular retraction', 'Shoulder blade pinch'],
-      short: 'Squeeze your shoulder blades back and down, hold for 5 seconds and release, 10 to 12 times.',
+      short: 'Squeeze your shoulder blades back and down, hold for 5 seconds and release, 6 to 8 times.',
       setup:
         'Sit tall near the front of your chair or stand, with your arms relaxed at your sides or your elbows bent to 90 degrees and close to your body. Look straight ahead.',
       steps: [
@@ -18,7 +18,7 @@ export default {
         'Squeeze them together firmly, keeping your chest open and your chin level.',
         'Hold for 5 seconds without lifting your shoulders.',
         'Release slowly to the start.',
-        'Do 10 to 12 squeezes.',
+        'Do 6 to 8 squeezes.',
       ],
       breathing: 'Breathe out as you squeeze and keep breathing evenly while you hold.',
       mistakes: [
@@ -31,7 +31,7 @@ export default {
     ru: {
       name: 'Сведение лопаток',
       aliases: ['Сжатие лопаток', 'Ретракция лопаток', 'Сведение лопаток сидя'],
-      short: 'Сведите лопатки назад и вниз, задержитесь на 5 секунд и расслабьтесь — 10–12 раз.',
+      short: 'Сведите лопатки назад и вниз, задержитесь на 5 секунд и расслабьтесь — 6–8 раз.',
       setup:
         'Сядьте прямо ближе к краю стула или встаньте. Руки расслаблены вдоль тела или согнуты в локтях под 90° и прижаты к корпусу. Смотрите прямо.',
       steps: [
@@ -39,7 +39,7 @@ export default {
         'Плотно сведите их: грудь раскрыта, подбородок параллелен полу.',
         'Задержитесь на 5 секунд, не поднимая плечи.',
         'Медленно расслабьтесь.',
-        'Сделайте 10–12 повторений.',
+        'Сделайте 6–8 повторений.',
       ],
       breathing: 'Выдох — при сведении лопаток, в удержании дышите ровно.',
       mistakes: [

@@ -11,7 +11,7 @@ export default {
       name: 'Self-resisted shrugs',
       aliases: ['Tension shrugs', 'No-equipment shrugs', 'Bodyweight shrugs'],
       short:
-        'Push clenched fists towards the floor and slowly shrug your shoulders up against that tension, 10 to 12 times.',
+        'Push clenched fists towards the floor and slowly shrug your shoulders up against that tension, 8 times.',
       setup:
         'Stand tall with your feet hip-width apart and your arms straight by your sides. Make firm fists and push them towards the floor, tensing your arms as if carrying two heavy shopping bags.',
       steps: [
@@ -19,7 +19,7 @@ export default {
         'Keeping your arms tense and pushing down, lift your shoulders slowly straight up towards your ears, against that tension.',
         'Hold at the top for 2 to 3 seconds and feel the tops of your shoulders working.',
         'Lower your shoulders slowly, pushing your fists down again.',
-        'Do 10 to 12 shrugs.',
+        'Do 8 shrugs.',
       ],
       breathing: 'Breathe out as you shrug up and breathe in as you lower.',
       mistakes: [
@@ -32,7 +32,7 @@ export default {
     ru: {
       name: 'Шраги с самосопротивлением',
       aliases: ['Шраги без веса', 'Пожимания плечами с напряжением', 'Подъём плеч с сопротивлением'],
-      short: 'Тянитесь сжатыми кулаками к полу и медленно поднимайте плечи против этого напряжения — 10–12 раз.',
+      short: 'Тянитесь сжатыми кулаками к полу и медленно поднимайте плечи против этого напряжения — 8 раз.',
       setup:
         'Встаньте прямо, стопы на ширине таза, руки прямые вдоль тела. Крепко сожмите кулаки и тянитесь ими к полу, напрягая руки, будто несёте две тяжёлые сумки.',
       steps: [
@@ -40,7 +40,7 @@ export default {
         'Не расслабляя рук и продолжая тянуться кулаками вниз, медленно поднимите плечи строго вверх к ушам, преодолевая это напряжение.',
         'Задержитесь наверху на 2–3 секунды — работает верх трапеции.',
         'Медленно опустите плечи, снова вытягивая кулаки вниз.',
-        'Сделайте 10–12 повторений.',
+        'Сделайте 8 повторений.',
       ],
       breathing: 'Выдох — плечи вверх, вдох — вниз.',
       mistakes: [

@@ -18,7 +18,7 @@ export default {
         'Keeping your palms pressed hard together, move your straight arms slowly 30 to 45 degrees to the right while your chest and hips keep facing forward.',
         'Hold for 3 seconds and feel the side of your waist working to stop your body turning.',
         'Move slowly back through the middle to the left and hold there too.',
-        'Do 8 holds to each side.',
+        'Do 5 holds to each side.',
       ],
       breathing: 'Breathe out as you move your arms and keep breathing evenly while you hold.',
       mistakes: [
@@ -36,10 +36,10 @@ export default {
         'Встаньте, стопы на ширине плеч, колени слегка согнуты. С силой сожмите ладони перед грудью, затем, не ослабляя давления, выпрямите руки вперёд на уровне груди.',
       steps: [
         'Напрягите пресс и ягодицы; таз и грудь смотрят прямо вперёд.',
-        'Продолжая крепко давить ладонью в ладонь, медленно отведите прямые руки на 30–45° вправо — грудь и таз остаются развёрнутыми вперёд.',
+        'Продолжая крепко сжимать ладони, медленно отведите прямые руки на 30–45° вправо — грудь и таз остаются развёрнутыми вперёд.',
         'Задержитесь на 3 секунды: косые мышцы живота не дают корпусу повернуться.',
         'Медленно проведите руки через центр влево и задержитесь там.',
-        'Сделайте по 8 удержаний в каждую сторону.',
+        'Сделайте по 5 удержаний в каждую сторону.',
       ],
       breathing: 'Выдох — при движении рук, в удержании дышите ровно.',
       mistakes: [

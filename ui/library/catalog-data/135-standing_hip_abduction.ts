@@ -10,7 +10,7 @@ export default {
     en: {
       name: 'Standing hip abduction',
       aliases: ['Standing side leg raise', 'Standing leg lift to the side', 'Side leg raise at the desk'],
-      short: 'Holding a desk, lift one straight leg out to the side and lower it slowly, 12 to 15 times per leg.',
+      short: 'Holding a desk, lift one straight leg out to the side and lower it slowly, 8 to 10 times per leg.',
       setup:
         'Stand tall side-on to a desk or a wall, feet together, and rest your near hand on it for balance. Keep your standing knee soft and your stomach lightly braced.',
       steps: [
@@ -18,7 +18,7 @@ export default {
         'Lift your other leg straight out to the side, toes pointing forward, only as high as you can without tilting your body.',
         'Keep your upper body upright, without leaning away or hitching the hip up.',
         'Lower the leg slowly, without resting the foot on the floor.',
-        'Do 12 to 15 lifts, then turn round and work the other leg.',
+        'Do 8 to 10 lifts, then turn round and work the other leg.',
       ],
       breathing: 'Breathe out as you lift and breathe in as you lower.',
       mistakes: [
@@ -31,7 +31,7 @@ export default {
     ru: {
       name: 'Отведение ноги в сторону стоя',
       aliases: ['Махи ногой в сторону стоя', 'Подъём ноги в сторону стоя', 'Отведение бедра стоя'],
-      short: 'Держась за стол, поднимите прямую ногу в сторону и медленно опустите — по 12–15 раз на каждую ногу.',
+      short: 'Держась за стол, поднимите прямую ногу в сторону и медленно опустите — по 8–10 раз на каждую ногу.',
       setup:
         'Встаньте прямо боком к столу или стене, стопы вместе, ближней рукой обопритесь для равновесия. Колено опорной ноги слегка согнуто, пресс слегка напряжён.',
       steps: [
@@ -39,7 +39,7 @@ export default {
         'Поднимите другую ногу прямо в сторону, носок смотрит вперёд, — настолько, насколько получается без наклона корпуса.',
         'Корпус вертикально: не отклоняйтесь в сторону и не подтягивайте бедро к рёбрам.',
         'Медленно опустите ногу, не ставя стопу на пол.',
-        'Сделайте 12–15 повторений, затем развернитесь и поработайте другой ногой.',
+        'Сделайте 8–10 повторений, затем развернитесь и поработайте другой ногой.',
       ],
       breathing: 'Выдох — на подъёме ноги, вдох — при опускании.',
       mistakes: [
