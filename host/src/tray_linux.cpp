@@ -242,7 +242,7 @@ void LinuxTray::set_state(const TrayState& state) {
 
 void LinuxTray::window_visibility_changed() { refresh(true); }
 
-std::string LinuxTray::status() const { return state_.phase == TrayPhase::alert ? "NeedsAttention" : "Active"; }
+std::string LinuxTray::status() const { return tray_calls_user(state_) ? "NeedsAttention" : "Active"; }
 
 // Rebuilds the texts and the menu, and tells the bus only what changed.
 void LinuxTray::refresh(bool emit_changes) {
