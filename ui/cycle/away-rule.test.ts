@@ -59,6 +59,8 @@ interface Case {
   /** Minutes from the start: when the user left and when they came back. */
   leave: number;
   back: number;
+  /** A break waits unannounced while away, and the dial and the tray say so. */
+  waits?: boolean;
   /** Calls while away, and calls on the return. */
   whileAway: string[];
   onReturn: string[];
@@ -74,6 +76,7 @@ const cases: Case[] = [
     leave: 10,
     back: 60,
     whileAway: [],
+    waits: true,
     // Leaving the silent alert withdraws whatever may be shown; nothing was.
     onReturn: ['stop sound', 'close notification'],
     after: 'fresh',
@@ -102,6 +105,7 @@ const cases: Case[] = [
     leave: 24,
     back: 25.5,
     whileAway: [],
+    waits: true,
     onReturn: ['play break 1', 'notify'],
     after: { phase: 'alert' },
   },
@@ -130,6 +134,7 @@ const cases: Case[] = [
     leave: 1,
     back: 10,
     whileAway: [],
+    waits: true,
     onReturn: ['stop sound', 'close notification'],
     after: 'fresh',
   },
@@ -155,7 +160,7 @@ const cases: Case[] = [
 ];
 
 describe('time away', () => {
-  it.each(cases)('$name', ({ timer, settings, leave, back, whileAway, onReturn, after }) => {
+  it.each(cases)('$name', ({ timer, settings, leave, back, waits = false, whileAway, onReturn, after }) => {
     const h = setup(timer, { group: 'back_day', ...settings });
     h.clock.advance(leave * MINUTE);
     const before = h.stored();
@@ -163,12 +168,12 @@ describe('time away', () => {
     h.cycle.awayStarted(h.clock.now());
     h.clock.advance((back - leave) * MINUTE);
     expect(h.calls).toEqual(whileAway);
-    expect(h.cycle.state.away).toBe(true);
+    expect(h.cycle.state).toMatchObject({ away: true, held: waits ? 'away' : null });
     h.calls.length = 0;
 
     h.cycle.awayEnded(MORNING + leave * MINUTE, h.clock.now());
     expect(h.calls).toEqual(onReturn);
-    expect(h.cycle.state.away).toBe(false);
+    expect(h.cycle.state).toMatchObject({ away: false, held: null });
     if (after === 'fresh') {
       expect(h.stored()).toEqual({ phase: 'working', endsAt: h.clock.now() + 30 * MINUTE, durationMs: 30 * MINUTE });
       expect(h.log()).toBe(log);

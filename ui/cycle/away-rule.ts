@@ -42,6 +42,11 @@ export class AwayRule {
     return this.since !== null;
   }
 
+  /** A break came due while away and waits, unannounced, for the return. */
+  get holding(): boolean {
+    return this.held;
+  }
+
   /** The user left at `since`; a second report while away keeps the earlier start. */
   started(since: number): void {
     this.since = this.since === null ? since : Math.min(this.since, since);
