@@ -221,7 +221,8 @@ export const en = {
     keepInTray: 'Keep running in the tray when the window is closed',
     keepInTrayMissing: 'This desktop shows no tray icons, so closing the window quits Limberly.',
     awayAsBreak: 'Count time away as a break',
-    awayAsBreakHint: 'Locked, asleep or idle for {{count}}\u00a0min or longer: the break counts as taken.',
+    awayAsBreakHint:
+      'Locked or asleep for {{count}}\u00a0min or longer, or no keyboard or mouse input for {{idle}}\u00a0min: the break counts as taken.',
     signalRepeat: 'Play sound',
     signalTimes_one: '{{count}} time',
     signalTimes_other: '{{count}} times',
