@@ -110,6 +110,48 @@ it('registers its icon, shows the phase in the tooltip, runs the cycle from the 
   expect(running.stderr()).not.toMatch(/CRITICAL|Segmentation/);
 });
 
+it('says what the dial says while a break is held, in both languages, and calls only once it is released', async () => {
+  await bus.startServer({ inhibited: true });
+  tray = await startFakeTray(bus.address);
+  running = await startHost(envFor('held'));
+  const { session } = running;
+  await waitForPage(session);
+  await eventually(() => tray!.registrations().length === 1, 'the item registers');
+  const dial = () => session.execute<string | null>(`return document.querySelector('.ring-held')?.textContent ?? null`);
+  const heldProps = (tooltip: string) =>
+    eventually(async () => {
+      const now = await tray!.props();
+      return now.tooltip === tooltip ? now : undefined;
+    }, `the tooltip "${tooltip}"`);
+
+  // The period ran out while Do Not Disturb is on: the break is held, not announced.
+  await session.execute(
+    `localStorage.setItem('lb.timer', JSON.stringify({ phase: 'working', endsAt: Date.now() - 1000, durationMs: 1800000 }))`,
+  );
+  await session.navigate('app://main/');
+  await waitForPage(session);
+  expect(await heldProps('Break held: Do Not Disturb')).toMatchObject({ label: 'Break held', status: 'Active' });
+  expect(await dial()).toBe('Break held: Do Not Disturb');
+  expect(await tray.menu()).toEqual(['Hide window', 'Go', 'Snooze 5 minutes', '-', 'Quit']);
+
+  await session.execute(`localStorage.setItem('limberly.language', 'ru')`);
+  await session.navigate('app://main/');
+  await waitForPage(session);
+  expect(await heldProps('Перерыв отложен: режим «Не беспокоить»')).toMatchObject({ label: 'Перерыв отложен', status: 'Active' });
+  expect(await dial()).toBe('Перерыв отложен: режим «Не беспокоить»');
+  expect(bus.calls().filter((c) => c.method === 'Notify')).toEqual([]);
+
+  // Holding turned off: the break is announced, and now the tray calls as the dial does.
+  await session.execute(
+    `document.querySelector('.timer-settings .icon-btn').click();
+     [...document.querySelectorAll('.settings-popover input[role=switch]')]
+       .find((el) => /Откладывать перерывы/.test(el.closest('label').textContent)).click();`,
+  );
+  expect(await heldProps('Пора подвигаться!')).toMatchObject({ label: 'Перерыв!', status: 'NeedsAttention' });
+  expect(await dial()).toBeNull();
+  expect(running.stderr()).not.toMatch(/CRITICAL|Segmentation/);
+});
+
 it('keeps running hidden when closed with the setting on: breaks still notify, and it comes back', async () => {
   await bus.startServer({ click: true });
   tray = await startFakeTray(bus.address);

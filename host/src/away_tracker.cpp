@@ -7,8 +7,9 @@
 namespace limberly {
 namespace {
 
-// A minute without input is away; reading without touching the mouse for less is not.
-constexpr std::int64_t idle_threshold_ms = 60000;
+// Five minutes without input is away, the usual screen-blanking delay: a user who reads without
+// touching the mouse for less is at the desk, and a break due meanwhile must be announced.
+constexpr std::int64_t idle_threshold_ms = 5 * 60000;
 // While idle-away, the next reading; a return is heard within this.
 constexpr std::int64_t away_poll_ms = 1000;
 

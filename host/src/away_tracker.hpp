@@ -1,14 +1,14 @@
 #pragma once
 // Whether the user is at the computer, from whatever the desktop tells: sleep, the session's
-// lock, a screen saver, a minute without input. No display and no bus here, so unit tests reach
-// every rule; host/src/away_monitor_linux.cpp feeds it from the desktop.
+// lock, a screen saver, five minutes without input. No display and no bus here, so unit tests
+// reach every rule; host/src/away_monitor_linux.cpp feeds it from the desktop.
 //
 // The page hears the outcome as the host event "away" (moments are wall-clock milliseconds since
 // the epoch, as the page's own deadlines are):
 //   {"away": true, "since": T}             the user left at T: the lock, the sleep, or the last
-//                                          input before a minute without any, whichever came first;
-//                                          sent again, with an earlier T, if a signal that began
-//                                          earlier is heard later
+//                                          input before five minutes without any, whichever came
+//                                          first; sent again, with an earlier T, if a signal
+//                                          that began earlier is heard later
 //   {"away": false, "since": T, "at": U}   back at U from the absence that began at T
 // and the command `away_state` answers {"away": true, "since": T} or {"away": false}, with
 // "watching": the signals this desktop gives (for example ["sleep", "lock", "idle:mutter"]).

@@ -269,7 +269,7 @@ void LinuxTray::set_state(const TrayState& state) {
 
 void LinuxTray::window_visibility_changed() { refresh(true); }
 
-bool LinuxTray::calling() const { return state_.phase == TrayPhase::alert; }
+bool LinuxTray::calling() const { return tray_calls_user(state_); }
 
 std::string LinuxTray::status() const { return calling() ? "NeedsAttention" : "Active"; }
 

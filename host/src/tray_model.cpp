@@ -19,6 +19,13 @@ constexpr std::array<std::pair<std::string_view, TrayPhase>, 6> phase_names{{
     {"back", TrayPhase::back},
 }};
 
+constexpr std::array<std::pair<std::string_view, TrayHold>, 4> hold_names{{
+    {"call", TrayHold::call},
+    {"fullscreen", TrayHold::fullscreen},
+    {"dnd", TrayHold::dnd},
+    {"away", TrayHold::away},
+}};
+
 bool timed(TrayPhase phase) {
   return phase == TrayPhase::working || phase == TrayPhase::snoozed || phase == TrayPhase::exercising;
 }
@@ -46,6 +53,9 @@ struct Texts {
   Text minutes;  // after the number; the short form has no plural
   Text idle, working, alert, snoozed, exercising, back;
   Text alert_label;
+  // A held break, worded as the dial words it.
+  Text held_call, held_fullscreen, held_dnd, held_away;
+  Text held_label;
 };
 
 constexpr Texts texts{
@@ -64,7 +74,22 @@ constexpr Texts texts{
     .exercising = {"Exercise: {n} left", "Упражнение: осталось {n}"},
     .back = {"Break over: back to work?", "Перерыв окончен: пора за работу?"},
     .alert_label = {"Break!", "Перерыв!"},
+    .held_call = {"Break held: you're in a call", "Перерыв отложен: вы на звонке"},
+    .held_fullscreen = {"Break held: a full-screen window", "Перерыв отложен: окно во весь экран"},
+    .held_dnd = {"Break held: Do Not Disturb", "Перерыв отложен: режим «Не беспокоить»"},
+    .held_away = {"Break held: you're away", "Перерыв отложен: вы отошли"},
+    .held_label = {"Break held", "Перерыв отложен"},
 };
+
+const Text& held_text(TrayHold hold) {
+  switch (hold) {
+    case TrayHold::call: return texts.held_call;
+    case TrayHold::fullscreen: return texts.held_fullscreen;
+    case TrayHold::dnd: return texts.held_dnd;
+    case TrayHold::away: return texts.held_away;
+  }
+  return texts.held_call;
+}
 
 TrayMenuItem item(std::int32_t id, TrayAction action, std::string label) { return {id, false, action, std::move(label)}; }
 
@@ -94,11 +119,23 @@ TrayStateParse parse_tray_state(const json& args) {
     return fail("argument 'endsAt' must be null for an untimed phase");
   }
 
+  if (const auto held = args.find("held"); held != args.end() && !held->is_null()) {
+    if (!held->is_string()) return fail("argument 'held' must be text");
+    const std::string& reason = held->get_ref<const std::string&>();
+    const auto hold = std::find_if(hold_names.begin(), hold_names.end(), [&](const auto& entry) { return entry.first == reason; });
+    if (hold == hold_names.end()) return fail("argument 'held' is not a reason: " + held->dump());
+    // Only a due break can be held; anywhere else the tray would say something no dial says.
+    if (state.phase != TrayPhase::alert) return fail("argument 'held' is only for the alert phase");
+    state.held = hold->second;
+  }
+
   if (const auto language = args.find("language"); language != args.end() && language->is_string()) {
     state.language = language->get_ref<const std::string&>().starts_with("ru") ? TrayLanguage::ru : TrayLanguage::en;
   }
   return {state, {}};
 }
+
+bool tray_calls_user(const TrayState& state) { return state.phase == TrayPhase::alert && !state.held; }
 
 std::optional<std::int64_t> remaining_minutes(const TrayState& state, std::int64_t now_ms) {
   if (!timed(state.phase) || !state.ends_at_ms) return std::nullopt;
@@ -117,7 +154,7 @@ std::optional<std::int64_t> next_change_in_ms(const TrayState& state, std::int64
 }
 
 std::string tray_label(const TrayState& state, std::int64_t now_ms) {
-  if (state.phase == TrayPhase::alert) return texts.alert_label.in(state.language);
+  if (state.phase == TrayPhase::alert) return (state.held ? texts.held_label : texts.alert_label).in(state.language);
   const auto minutes = remaining_minutes(state, now_ms);
   if (!minutes) return {};
   return std::to_string(*minutes) + " " + texts.minutes.in(state.language);
@@ -135,7 +172,7 @@ std::string tray_tooltip(const TrayState& state, std::int64_t now_ms) {
     case TrayPhase::starting: return "Limberly";
     case TrayPhase::idle: return texts.idle.in(language);
     case TrayPhase::working: return counted(texts.working);
-    case TrayPhase::alert: return texts.alert.in(language);
+    case TrayPhase::alert: return (state.held ? held_text(*state.held) : texts.alert).in(language);
     case TrayPhase::snoozed: return counted(texts.snoozed);
     case TrayPhase::exercising: return counted(texts.exercising);
     case TrayPhase::back: return texts.back.in(language);

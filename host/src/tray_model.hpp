@@ -3,9 +3,10 @@
 // the menu whose items follow that phase. No D-Bus and no GTK here, so the rules are tested
 // without a display; tray_linux.cpp puts them on the bus.
 //
-// The page owns the break cycle. It tells the host the phase, the moment a timed phase ends and
-// the language (command `set_tray_state`), only when one of them changes; the host counts the
-// minutes down itself, once a minute, so the page never wakes for the tray.
+// The page owns the break cycle. It tells the host the phase, the moment a timed phase ends, the
+// language and why a due break is held back (command `set_tray_state`), only when one of them
+// changes; the host counts the minutes down itself, once a minute, so the page never wakes for
+// the tray.
 
 #include <nlohmann/json.hpp>
 
@@ -21,24 +22,33 @@ namespace limberly {
 // the page listens would send a choice nobody hears.
 enum class TrayPhase { idle, working, alert, snoozed, exercising, back, starting };
 enum class TrayLanguage { en, ru };
+// Why a due break waits unannounced, as the dial says it: a call, a full-screen window, Do Not
+// Disturb, or the user away from the computer.
+enum class TrayHold { call, fullscreen, dnd, away };
 
 struct TrayState {
   TrayPhase phase = TrayPhase::starting;
   // Wall-clock end of a timed phase, in ms since the epoch; nothing for idle, alert and back.
   std::optional<std::int64_t> ends_at_ms;
   TrayLanguage language = TrayLanguage::en;
+  // Only in the alert phase: the break is due but not announced, so the tray must not call either.
+  std::optional<TrayHold> held;
 
   bool operator==(const TrayState&) const = default;
 };
 
-// The arguments of `set_tray_state`: {phase, endsAt: number|null, language}. A phase outside
-// the six, an end that is not a finite number, or an end on an untimed phase is refused with a
-// text that names the argument; an unknown language falls back to English.
+// The arguments of `set_tray_state`: {phase, endsAt: number|null, language, held?: reason|null}.
+// A phase outside the six, an end that is not a finite number, an end on an untimed phase, a
+// reason outside the four or one outside the alert phase is refused with a text that names the
+// argument (and an unknown reason); an unknown language falls back to English.
 struct TrayStateParse {
   std::optional<TrayState> state;
   std::string error;
 };
 TrayStateParse parse_tray_state(const nlohmann::json& args);
+
+// A break waits for the user's answer and nothing holds it: the tray asks for attention.
+bool tray_calls_user(const TrayState& state);
 
 // Whole minutes left, rounded up, never below zero; nothing for an untimed phase.
 std::optional<std::int64_t> remaining_minutes(const TrayState& state, std::int64_t now_ms);

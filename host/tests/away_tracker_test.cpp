@@ -71,9 +71,10 @@ TEST(AwayTracker, StateAnswersWhileAway) {
   EXPECT_EQ(tracker.state().dump(), R"({"away":true,"since":1765000000123})");
 }
 
-TEST(AwayTracker, IdleThresholdIsAMinuteAndOnlyADrivenHostTakesAnother) {
-  EXPECT_EQ(limberly::away_idle_threshold_ms(false, nullptr), 60000);
-  EXPECT_EQ(limberly::away_idle_threshold_ms(false, "3000"), 60000);
+// Reading at the desk is not being away: idleness counts after the usual screen-blanking delay.
+TEST(AwayTracker, IdleThresholdIsFiveMinutesAndOnlyADrivenHostTakesAnother) {
+  EXPECT_EQ(limberly::away_idle_threshold_ms(false, nullptr), 300000);
+  EXPECT_EQ(limberly::away_idle_threshold_ms(false, "3000"), 300000);
   EXPECT_EQ(limberly::away_idle_threshold_ms(true, "3000"), 3000);
   for (const char* bad : {static_cast<const char*>(nullptr), "", "0", "-5", "3s", "99999999999999999999"}) {
     EXPECT_EQ(limberly::away_idle_threshold_ms(true, bad), 0) << (bad ? bad : "null");

@@ -8,6 +8,7 @@
 namespace {
 
 using limberly::TrayAction;
+using limberly::TrayHold;
 using limberly::TrayLanguage;
 using limberly::TrayPhase;
 using limberly::TrayState;
@@ -18,10 +19,16 @@ constexpr std::int64_t now = 1'781'000'000'000;  // any moment; only differences
 TEST(TrayModel, ReadsThePagesStateAndRefusesWhatItCannotShow) {
   const auto ok = limberly::parse_tray_state(json{{"phase", "working"}, {"endsAt", now + 5000.4}, {"language", "ru-RU"}});
   ASSERT_TRUE(ok.state) << ok.error;
-  EXPECT_EQ(*ok.state, (TrayState{TrayPhase::working, now + 5000, TrayLanguage::ru}));
+  EXPECT_EQ(*ok.state, (TrayState{TrayPhase::working, now + 5000, TrayLanguage::ru, {}}));
   const auto idle = limberly::parse_tray_state(json{{"phase", "idle"}, {"endsAt", nullptr}, {"language", "de"}});
   ASSERT_TRUE(idle.state) << idle.error;
-  EXPECT_EQ(*idle.state, (TrayState{TrayPhase::idle, std::nullopt, TrayLanguage::en}));
+  EXPECT_EQ(*idle.state, (TrayState{TrayPhase::idle, std::nullopt, TrayLanguage::en, {}}));
+  const auto held = limberly::parse_tray_state(json{{"phase", "alert"}, {"endsAt", nullptr}, {"language", "en"}, {"held", "dnd"}});
+  ASSERT_TRUE(held.state) << held.error;
+  EXPECT_EQ(held.state->held, TrayHold::dnd);
+  const auto unheld = limberly::parse_tray_state(json{{"phase", "alert"}, {"held", nullptr}});
+  ASSERT_TRUE(unheld.state) << unheld.error;
+  EXPECT_EQ(unheld.state->held, std::nullopt);
 
   const std::vector<std::pair<json, std::string>> refused{
       {json::array(), "arguments must be an object"},
@@ -31,6 +38,10 @@ TEST(TrayModel, ReadsThePagesStateAndRefusesWhatItCannotShow) {
       {json{{"phase", "snoozed"}, {"endsAt", "soon"}}, "'endsAt' must be a number"},
       {json{{"phase", "exercising"}, {"endsAt", 1e300}}, "'endsAt' is out of range"},
       {json{{"phase", "alert"}, {"endsAt", now}}, "'endsAt' must be null"},
+      {json{{"phase", "alert"}, {"held", "lunch"}}, "'held' is not a reason: \"lunch\""},
+      {json{{"phase", "alert"}, {"held", true}}, "'held' must be text"},
+      // Only a due break is held: a working tray that said "held" would contradict its dial.
+      {json{{"phase", "working"}, {"endsAt", now}, {"held", "call"}}, "'held' is only for the alert phase"},
   };
   for (const auto& [args, why] : refused) {
     const auto parsed = limberly::parse_tray_state(args);
@@ -55,7 +66,7 @@ TEST(TrayModel, CountsWholeMinutesUpAndWakesOnlyWhenTheCountChanges) {
       {-5000, 0, std::nullopt},
   };
   for (const Case& c : cases) {
-    const TrayState state{TrayPhase::working, now + c.left_ms, TrayLanguage::en};
+    const TrayState state{TrayPhase::working, now + c.left_ms, TrayLanguage::en, {}};
     EXPECT_EQ(limberly::remaining_minutes(state, now), c.minutes) << c.left_ms;
     EXPECT_EQ(limberly::next_change_in_ms(state, now), c.next_change) << c.left_ms;
     if (c.next_change) {
@@ -63,7 +74,7 @@ TEST(TrayModel, CountsWholeMinutesUpAndWakesOnlyWhenTheCountChanges) {
       EXPECT_EQ(limberly::remaining_minutes(state, now + *c.next_change), c.minutes - 1) << c.left_ms;
     }
   }
-  const TrayState idle{TrayPhase::idle, std::nullopt, TrayLanguage::en};
+  const TrayState idle{TrayPhase::idle, std::nullopt, TrayLanguage::en, {}};
   EXPECT_EQ(limberly::remaining_minutes(idle, now), std::nullopt);
   EXPECT_EQ(limberly::next_change_in_ms(idle, now), std::nullopt);
 }
@@ -92,9 +103,42 @@ TEST(TrayModel, TooltipAndLabelFollowThePhaseInBothLanguages) {
   };
   for (const Case& c : cases) {
     const bool timed = !c.label.empty() && c.phase != TrayPhase::alert;
-    const TrayState state{c.phase, timed ? std::optional(ends) : std::nullopt, c.language};
+    const TrayState state{c.phase, timed ? std::optional(ends) : std::nullopt, c.language, {}};
     EXPECT_EQ(limberly::tray_tooltip(state, now), c.tooltip);
     EXPECT_EQ(limberly::tray_label(state, now), c.label);
+  }
+}
+
+// A held break is due but unannounced: the tray says what the dial says and does not call.
+TEST(TrayModel, AHeldBreakIsWordedAsTheDialWordsItAndDoesNotCall) {
+  struct Case {
+    std::optional<TrayHold> held;
+    TrayLanguage language;
+    std::string tooltip;
+    std::string label;
+    bool calls;
+  };
+  const std::vector<Case> cases{
+      {std::nullopt, TrayLanguage::en, "Time to move!", "Break!", true},
+      {TrayHold::call, TrayLanguage::en, "Break held: you're in a call", "Break held", false},
+      {TrayHold::fullscreen, TrayLanguage::en, "Break held: a full-screen window", "Break held", false},
+      {TrayHold::dnd, TrayLanguage::en, "Break held: Do Not Disturb", "Break held", false},
+      {TrayHold::away, TrayLanguage::en, "Break held: you're away", "Break held", false},
+      {std::nullopt, TrayLanguage::ru, "Пора подвигаться!", "Перерыв!", true},
+      {TrayHold::call, TrayLanguage::ru, "Перерыв отложен: вы на звонке", "Перерыв отложен", false},
+      {TrayHold::fullscreen, TrayLanguage::ru, "Перерыв отложен: окно во весь экран", "Перерыв отложен", false},
+      {TrayHold::dnd, TrayLanguage::ru, "Перерыв отложен: режим «Не беспокоить»", "Перерыв отложен", false},
+      {TrayHold::away, TrayLanguage::ru, "Перерыв отложен: вы отошли", "Перерыв отложен", false},
+  };
+  for (const Case& c : cases) {
+    const TrayState state{TrayPhase::alert, std::nullopt, c.language, c.held};
+    EXPECT_EQ(limberly::tray_tooltip(state, now), c.tooltip);
+    EXPECT_EQ(limberly::tray_label(state, now), c.label);
+    EXPECT_EQ(limberly::tray_calls_user(state), c.calls) << c.tooltip;
+  }
+  for (const TrayPhase phase : {TrayPhase::idle, TrayPhase::working, TrayPhase::snoozed, TrayPhase::exercising,
+                                TrayPhase::back, TrayPhase::starting}) {
+    EXPECT_FALSE(limberly::tray_calls_user(TrayState{phase, std::nullopt, TrayLanguage::en, {}})) << static_cast<int>(phase);
   }
 }
 

@@ -59,6 +59,10 @@ interface Case {
   /** Minutes from the start: when the user left and when they came back. */
   leave: number;
   back: number;
+  /** When the host says so, if later than the leaving: idleness is known only after five minutes. */
+  heard?: number;
+  /** A break waits unannounced while away, and the dial and the tray say so. */
+  waits?: boolean;
   /** Calls while away, and calls on the return. */
   whileAway: string[];
   onReturn: string[];
@@ -74,6 +78,7 @@ const cases: Case[] = [
     leave: 10,
     back: 60,
     whileAway: [],
+    waits: true,
     // Leaving the silent alert withdraws whatever may be shown; nothing was.
     onReturn: ['stop sound', 'close notification'],
     after: 'fresh',
@@ -102,6 +107,7 @@ const cases: Case[] = [
     leave: 24,
     back: 25.5,
     whileAway: [],
+    waits: true,
     onReturn: ['play break 1', 'notify'],
     after: { phase: 'alert' },
   },
@@ -131,8 +137,30 @@ const cases: Case[] = [
     leave: 1,
     back: 10,
     whileAway: [],
+    waits: true,
     onReturn: ['stop sound', 'close notification'],
     after: 'fresh',
+  },
+  {
+    name: 'reading at the desk: a break due before idleness counts is announced, and withdrawn once the absence proves long',
+    timer: working(25 * MINUTE),
+    leave: 22,
+    heard: 27,
+    back: 40,
+    whileAway: ['play break 1', 'notify'],
+    onReturn: ['stop sound', 'close notification'],
+    after: 'fresh',
+  },
+  {
+    name: 'reading at the desk for less than the break: the announced break stays',
+    timer: working(25 * MINUTE),
+    settings: { exerciseMinutes: 7 },
+    leave: 22,
+    heard: 27,
+    back: 28,
+    whileAway: ['play break 1', 'notify'],
+    onReturn: [],
+    after: { phase: 'alert' },
   },
   {
     name: 'during exercising the steps keep wall-clock time as ever',
@@ -156,20 +184,21 @@ const cases: Case[] = [
 ];
 
 describe('time away', () => {
-  it.each(cases)('$name', ({ timer, settings, leave, back, whileAway, onReturn, after }) => {
+  it.each(cases)('$name', ({ timer, settings, leave, heard = leave, back, waits = false, whileAway, onReturn, after }) => {
     const h = setup(timer, { group: 'back_day', ...settings });
     h.clock.advance(leave * MINUTE);
     const before = h.stored();
     const log = h.log();
-    h.cycle.awayStarted(h.clock.now());
-    h.clock.advance((back - leave) * MINUTE);
+    h.clock.advance((heard - leave) * MINUTE);
+    h.cycle.awayStarted(MORNING + leave * MINUTE);
+    h.clock.advance((back - heard) * MINUTE);
     expect(h.calls).toEqual(whileAway);
-    expect(h.cycle.state.away).toBe(true);
+    expect(h.cycle.state).toMatchObject({ away: true, held: waits ? 'away' : null });
     h.calls.length = 0;
 
     h.cycle.awayEnded(MORNING + leave * MINUTE, h.clock.now());
     expect(h.calls).toEqual(onReturn);
-    expect(h.cycle.state.away).toBe(false);
+    expect(h.cycle.state).toMatchObject({ away: false, held: null });
     if (after === 'fresh') {
       expect(h.stored()).toEqual({ phase: 'working', endsAt: h.clock.now() + 30 * MINUTE, durationMs: 30 * MINUTE });
       expect(h.log()).toBe(log);

@@ -1,7 +1,7 @@
 /**
  * Time away from the computer counts as the break.
  *
- * The desktop reports when the user left (the lock, sleep, or the last input before a minute
+ * The desktop reports when the user left (the lock, sleep, or the last input before five minutes
  * without any) and when they came back. While they are away a break that comes due waits,
  * unannounced: a tone in an empty room helps nobody and a notification would greet them as stale
  * news. Back after at least the threshold (the break's own length, never under two minutes), the
@@ -9,9 +9,19 @@
  * was exercised. Back sooner, the break that waited is announced now. A running break is never
  * touched: its steps keep wall-clock time as they always do.
  *
+ * Reading at the desk is not being away, so idleness counts only after five minutes: a break that
+ * comes due sooner is announced as usual, and should the user turn out to have been away since
+ * before it, the return withdraws it like any alert raised before an absence.
+ *
  * Pure state and decisions; the cycle's owner carries them out.
  */
 import type { Phase } from '../core/break-timer';
+
+/**
+ * How long without input the host waits before it calls idleness an absence (the usual
+ * screen-blanking delay; host/src/away_tracker.cpp). The setting's help line names it.
+ */
+export const IDLE_AWAY_MS = 5 * 60000;
 
 /** However short the break, a shorter absence is a coffee, not a rest. */
 export const AWAY_MIN_MS = 2 * 60000;
@@ -40,6 +50,11 @@ export class AwayRule {
 
   get away(): boolean {
     return this.since !== null;
+  }
+
+  /** A break came due while away and waits, unannounced, for the return. */
+  get holding(): boolean {
+    return this.held;
   }
 
   /** The user left at `since`; a second report while away keeps the earlier start. */

@@ -479,7 +479,7 @@ describe('a break held while the user is busy', () => {
     short.cycle.busyEnded();
     short.clock.advance(MINUTE);
     expect(short.calls).toEqual([]);
-    expect(short.cycle.state.held).toBeNull();
+    expect(short.cycle.state.held).toBe('away');
     short.cycle.awayEnded(undefined, short.clock.now());
     expect(short.calls).toEqual(ANNOUNCED);
 
@@ -499,8 +499,12 @@ describe('a break held while the user is busy', () => {
     intoCall.cycle.awayStarted(intoCall.clock.now());
     intoCall.clock.advance(MINUTE);
     intoCall.cycle.busyStarted('call');
+    expect(intoCall.cycle.state.held).toBe('away');
+    // The return is told once, decided: a snapshot between would make the tray call for a moment.
+    const seen: Array<string | null> = [];
+    intoCall.cycle.subscribe(() => seen.push(intoCall.cycle.state.held));
     intoCall.cycle.awayEnded(undefined, intoCall.clock.now());
     expect(intoCall.calls).toEqual([]);
-    expect(intoCall.cycle.state.held).toBe('call');
+    expect(seen).toEqual(['call']);
   });
 });

@@ -48,6 +48,7 @@ import {
   saveHold,
   type BreakHold,
   type BusyReason,
+  type HeldReason,
 } from './break-hold';
 
 /** How often the day watch reads the clock while nothing else happens. */
@@ -113,8 +114,8 @@ export interface CycleSnapshot {
   readonly away: boolean;
   /** The desktop reports a call, a full-screen window or Do Not Disturb. */
   readonly busy: boolean;
-  /** Why the due break is held back instead of announced; null when it is not. */
-  readonly held: BusyReason | null;
+  /** Why the due break waits unannounced (busy, or away until the return); null when it does not. */
+  readonly held: HeldReason | null;
 }
 
 /** From the call to move until the last step ends: the exercise shown must not change under the user. */
@@ -292,8 +293,8 @@ export class BreakCycle {
     if (field === 'group') this.resolvePlan();
     this.timer.setInputs(this.timerLengths());
     if (field === 'holdBreaks' && !value && this.hold) this.releaseHold('announce');
+    if (field === 'awayAsBreak' && !value && this.awayRule.release()) this.announceBreak();
     this.publish();
-    if (field === 'awayAsBreak' && !value && this.awayRule.release()) this.announceAndPublish();
   }
 
   /** Another set becomes active: its first entry not done today is current. */
@@ -376,9 +377,12 @@ export class BreakCycle {
     const { awayAsBreak, exerciseMinutes } = this.settings;
     const inputs = { enabled: awayAsBreak, phase: this.timer.view.phase, thresholdMs: awayThresholdMs(exerciseMinutes) };
     const outcome = this.awayRule.ended(at, since, inputs);
-    this.setFlags({ away: false });
+    // Decided before anyone hears of the return: a snapshot between would show a break that calls
+    // and, a moment later, one held for a call or gone.
+    this.away = false;
     if (outcome === 'rest') this.timer.startWork();
-    else if (outcome === 'announce') this.announceAndPublish();
+    else if (outcome === 'announce') this.announceBreak();
+    this.publish();
   }
 
   /** The desktop reports the user busy (or busy for another reason than before). */
@@ -410,12 +414,6 @@ export class BreakCycle {
     }
     this.setHold(holdAtBreak(this.settings.holdBreaks, this.busy ?? null, clock.now()));
     if (!this.hold) this.callToBreak(true);
-  }
-
-  /** Outside the timer's own wake-up, which publishes after it: the hold it may start is shown. */
-  private announceAndPublish(): void {
-    this.announceBreak();
-    this.publish();
   }
 
   private callToBreak(withTone: boolean): void {
@@ -580,7 +578,7 @@ export class BreakCycle {
       permission: this.permission,
       away: this.away,
       busy: (this.busy ?? null) !== null,
-      held: this.hold?.reason ?? null,
+      held: this.hold?.reason ?? (this.phase === 'alert' && this.awayRule.holding ? 'away' : null),
     };
   }
 

@@ -13,6 +13,12 @@ import type { LocalStore } from '../core/local-store';
 export const BUSY_REASONS = ['call', 'fullscreen', 'dnd'] as const;
 export type BusyReason = (typeof BUSY_REASONS)[number];
 
+/**
+ * Why a due break waits unannounced, as the dial and the tray name it: one of the busy reasons,
+ * or the user away from the computer (away-rule.ts), whose return decides.
+ */
+export type HeldReason = BusyReason | 'away';
+
 /** How long after the last reason ends the held break is announced. */
 export const HOLD_RELEASE_MS = 60000;
 /** The longest a break is held; then it is announced silently. */

@@ -1,6 +1,6 @@
 import type { Phase } from '../core/break-timer';
 import type { Figure, Theme } from '../core/settings';
-import type { BusyReason } from '../cycle/break-hold';
+import type { HeldReason } from '../cycle/break-hold';
 import type { BodyArea, Equipment, ExerciseKind } from '../library/classification';
 import type { BuiltInSetId, SetColor } from '../library/exercise-sets';
 import type { JointId, MuscleId } from '../library/muscle-spec';
@@ -189,7 +189,8 @@ export const en = {
     call: "Break held: you're in a call",
     fullscreen: 'Break held: a full-screen window',
     dnd: 'Break held: Do Not Disturb',
-  } satisfies Record<BusyReason, string>,
+    away: "Break held: you're away",
+  } satisfies Record<HeldReason, string>,
   actions: {
     start: 'Start',
     stop: 'Stop',
@@ -229,7 +230,8 @@ export const en = {
     keepInTray: 'Keep running in the tray when the window is closed',
     keepInTrayMissing: 'This desktop shows no tray icons, so closing the window quits Limberly.',
     awayAsBreak: 'Count time away as a break',
-    awayAsBreakHint: 'Locked, asleep or idle for {{count}}\u00a0min or longer: the break counts as taken.',
+    awayAsBreakHint:
+      'Locked or asleep for {{count}}\u00a0min or longer, or no keyboard or mouse input for {{idle}}\u00a0min: the break counts as taken.',
     signalRepeat: 'Play sound',
     signalTimes_one: '{{count}} time',
     signalTimes_other: '{{count}} times',

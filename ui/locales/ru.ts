@@ -193,6 +193,7 @@ export const ru: RussianShape<EnglishTable> = {
     call: 'Перерыв отложен: вы на звонке',
     fullscreen: 'Перерыв отложен: окно во весь экран',
     dnd: 'Перерыв отложен: режим «Не беспокоить»',
+    away: 'Перерыв отложен: вы отошли',
   },
   actions: {
     start: 'Старт',
@@ -234,7 +235,8 @@ export const ru: RussianShape<EnglishTable> = {
     keepInTray: 'Оставаться в трее, когда окно закрыто',
     keepInTrayMissing: 'Этот рабочий стол не показывает значки в трее, поэтому закрытие окна завершает Limberly.',
     awayAsBreak: 'Считать отсутствие перерывом',
-    awayAsBreakHint: 'Экран заблокирован, компьютер спит или простаивает {{count}}\u00a0мин и дольше — перерыв засчитан.',
+    awayAsBreakHint:
+      'Экран заблокирован или компьютер спит {{count}}\u00a0мин и дольше либо клавиатура и мышь простаивают {{idle}}\u00a0мин — перерыв засчитан.',
     signalRepeat: 'Повторять сигнал',
     signalTimes_one: '{{count}} раз',
     signalTimes_few: '{{count}} раза',

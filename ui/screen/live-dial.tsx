@@ -1,6 +1,6 @@
 import type { Phase } from '../core/break-timer';
 import type { BreakCycle } from '../cycle/break-cycle';
-import type { BusyReason } from '../cycle/break-hold';
+import type { HeldReason } from '../cycle/break-hold';
 import type { Localizer } from '../locales/localizer';
 import { formatClock } from '../view/format-clock';
 import { readoutProgress, TimerDial } from '../view/timer-dial';
@@ -9,8 +9,8 @@ import { useCountdown } from './use-cycle';
 interface LiveDialProps {
   cycle: BreakCycle;
   phase: Phase;
-  /** Why a due break is held back, if it is. */
-  held?: BusyReason | null;
+  /** Why a due break waits unannounced, if it does. */
+  held?: HeldReason | null;
   step: number;
   perBreak: number;
   localizer: Localizer;

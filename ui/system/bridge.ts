@@ -35,7 +35,8 @@
  * null (allowed only for "ms-settings:*" and "x-apple.systempreferences:*");
  * `plugin:process|restart` → no answer; `data_folder_status` → null, or {path, reason} when the
  * host's data folder cannot be written; `away_state` → {away, since?, watching} (away-signal.ts);
- * `set_tray_state` {phase, endsAt, language} and `set_keep_running` {enabled} → {available}
+ * `set_tray_state` {phase, endsAt, language, held?} (held: "call" | "fullscreen" | "dnd" | "away",
+ * only in the alert phase; absent when not held) and `set_keep_running` {enabled} → {available}
  * (see tray-sync.ts);
  * `save_text_file` {suggested_name, text} → "saved" | "cancelled" after the desktop's save dialog
  * (a plain file name, at most 255 bytes; text up to 64 MiB; the page never learns the path);

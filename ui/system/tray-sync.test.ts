@@ -1,15 +1,22 @@
 import { describe, expect, it } from 'vitest';
 import type { Phase } from '../core/break-timer';
+import type { HeldReason } from '../cycle/break-hold';
 import { applyTrayAction, TRAY_SNOOZE_MS, TraySync, type TrayCycle, type TrayHost } from './tray-sync';
 
 function fakeCycle(phase: Phase = 'idle', endsAt: number | null = null) {
   const calls: string[] = [];
   const listeners: Array<() => void> = [];
-  const cycle: TrayCycle & { read(phase: Phase, endsAt: number | null): void } = {
+  const snapshotListeners: Array<() => void> = [];
+  const cycle: TrayCycle & { read(phase: Phase, endsAt: number | null): void; publish(held: HeldReason | null): void } = {
     countdown: { phase, endsAt },
     subscribeCountdown: (listener) => {
       listeners.push(listener);
       return () => listeners.splice(listeners.indexOf(listener), 1);
+    },
+    state: { held: null },
+    subscribe: (listener) => {
+      snapshotListeners.push(listener);
+      return () => snapshotListeners.splice(snapshotListeners.indexOf(listener), 1);
     },
     start: () => calls.push('start'),
     backToWork: () => calls.push('backToWork'),
@@ -20,6 +27,11 @@ function fakeCycle(phase: Phase = 'idle', endsAt: number | null = null) {
     read(next, end) {
       (this as { countdown: unknown }).countdown = { phase: next, endsAt: end };
       for (const listener of [...listeners]) listener();
+    },
+    /** A change of the snapshot, which comes without a clock reading. */
+    publish(held) {
+      (this as { state: unknown }).state = { held };
+      for (const listener of [...snapshotListeners]) listener();
     },
   };
   return { cycle, calls, listening: () => listeners.length };
@@ -66,6 +78,28 @@ describe('TraySync', () => {
       ['set_tray_state', { phase: 'working', endsAt: 9000, language: 'en' }],
       ['set_tray_state', { phase: 'working', endsAt: 9000, language: 'ru' }],
       ['set_keep_running', { enabled: true }],
+    ]);
+  });
+
+  it('says why a due break is held, as the snapshot changes, and only while the break is due', () => {
+    const { cycle } = fakeCycle('working', 5000);
+    const { host, sent } = fakeHost();
+    new TraySync(cycle, host, 'en').start();
+    // The hold is set as the break comes due, just before the reading that shows the alert.
+    cycle.publish('call');
+    cycle.read('alert', null);
+    cycle.publish('dnd'); // the call ended and Do Not Disturb came on, without a clock reading
+    cycle.publish('dnd');
+    cycle.publish(null); // released: the break calls now
+    cycle.publish('away');
+    cycle.read('working', 9000); // the return was the break
+    expect(sent.map(([, args]) => args)).toEqual([
+      { phase: 'working', endsAt: 5000, language: 'en' },
+      { phase: 'alert', endsAt: null, language: 'en', held: 'call' },
+      { phase: 'alert', endsAt: null, language: 'en', held: 'dnd' },
+      { phase: 'alert', endsAt: null, language: 'en' },
+      { phase: 'alert', endsAt: null, language: 'en', held: 'away' },
+      { phase: 'working', endsAt: 9000, language: 'en' },
     ]);
   });
 

@@ -1,15 +1,17 @@
 /**
  * The desktop host's tray icon, from the page's side. The host draws the icon, its tooltip and
- * menu and counts the minutes down; the page tells it the phase, when a timed phase ends and the
- * language, only when one of them changes (command `set_tray_state`), and whether closing the
- * window should keep the program running there (`set_keep_running`). Both answer
- * {available}: whether a tray holds the icon at all.
+ * menu and counts the minutes down; the page tells it the phase, when a timed phase ends, the
+ * language and why a due break is held (so the tray says what the dial says and does not call),
+ * only when one of them changes (command `set_tray_state`), and whether closing the window should
+ * keep the program running there (`set_keep_running`). Both answer {available}: whether a tray
+ * holds the icon at all.
  *
  * The menu's cycle items come back as the host event `tray` with {action}; the page carries them
  * out only when the phase still offers them (the menu may have been open while the phase moved
  * on). {available} in the same event says a tray appeared or went away.
  */
 import { SNOOZE_MS, type Phase, type TimerView } from '../core/break-timer';
+import type { HeldReason } from '../cycle/break-hold';
 import { invoke } from './bridge';
 import { onHostEvent } from './host-events';
 
@@ -17,6 +19,9 @@ import { onHostEvent } from './host-events';
 export interface TrayCycle {
   readonly countdown: Pick<TimerView, 'phase' | 'endsAt'>;
   subscribeCountdown(listener: () => void): () => void;
+  /** A hold begins and ends without a clock reading (a call ends, the user leaves): the snapshot says. */
+  readonly state: { readonly held: HeldReason | null };
+  subscribe(listener: () => void): () => void;
   start(): void;
   backToWork(): void;
   breakNow(): void;
@@ -51,7 +56,7 @@ function availableIn(answer: unknown): boolean | null {
 }
 
 export class TraySync {
-  private sent: { phase: Phase; endsAt: number | null; language: string } | undefined;
+  private sent: { phase: Phase; endsAt: number | null; language: string; held: HeldReason | null } | undefined;
   private language: string;
   private availableNow: boolean | null = null;
   private listeners: Array<() => void> = [];
@@ -71,6 +76,7 @@ export class TraySync {
       // Every clock reading lands here (four a second while the window is seen); only a new
       // phase or a new end is sent, so the host hears of a working period once.
       this.cycle.subscribeCountdown(() => this.send()),
+      this.cycle.subscribe(() => this.send()),
       this.host.listen((payload) => {
         if (typeof payload !== 'object' || payload === null) return;
         const event = payload as { action?: unknown; available?: unknown };
@@ -110,11 +116,13 @@ export class TraySync {
 
   private send(): void {
     const { phase, endsAt } = this.cycle.countdown;
+    // Only a due break is held, and the host refuses the reason on any other phase.
+    const held = phase === 'alert' ? this.cycle.state.held : null;
     const { language } = this;
     const last = this.sent;
-    if (last && last.phase === phase && last.endsAt === endsAt && last.language === language) return;
-    this.sent = { phase, endsAt, language };
-    this.ask('set_tray_state', { phase, endsAt, language });
+    if (last && last.phase === phase && last.endsAt === endsAt && last.language === language && last.held === held) return;
+    this.sent = { phase, endsAt, language, held };
+    this.ask('set_tray_state', held ? { phase, endsAt, language, held } : { phase, endsAt, language });
   }
 
   private ask(cmd: string, args: Record<string, unknown>): void {

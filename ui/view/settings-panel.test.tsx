@@ -354,16 +354,18 @@ describe('keep running in the tray', () => {
 });
 
 describe('SettingsPanel time away', () => {
+  // Idleness counts only after five minutes without input, or the break's length if longer.
   it.each([
-    [1, '2'],
-    [5, '5'],
-  ])('offers the switch in the desktop host, with the threshold for %i min of exercise', (exerciseMinutes, shown) => {
+    [1, '2', '5'],
+    [5, '5', '5'],
+    [7, '7', '7'],
+  ])('offers the switch in the desktop host, with the thresholds for %i min of exercise', (exerciseMinutes, shown, idle) => {
     const onAwayAsBreak = vi.fn();
     const panel = setup({ exerciseMinutes }, { hostKind: 'desktop', startAtLogin: null, onAwayAsBreak });
     const toggle = within(panel.openPanel()).getByRole('switch', { name: en.settings.awayAsBreak }) as HTMLInputElement;
     expect(toggle.checked).toBe(true);
     expect(document.getElementById(toggle.getAttribute('aria-describedby')!)?.textContent).toBe(
-      en.settings.awayAsBreakHint.replace('{{count}}', shown),
+      en.settings.awayAsBreakHint.replace('{{count}}', shown).replace('{{idle}}', idle),
     );
     fireEvent.click(toggle);
     expect(onAwayAsBreak).toHaveBeenCalledWith(false);
