@@ -200,7 +200,9 @@ export class BreakCycle {
     if (this.phase === 'alert' && !this.hold) {
       this.cancels.push(
         services.scheduler.after(0, () => {
-          if (this.timer.view.phase === 'alert' && !this.hold) this.announceAndPublish();
+          if (this.timer.view.phase !== 'alert' || this.hold) return;
+          this.announceBreak();
+          this.publish();
         }),
       );
     }

@@ -1,6 +1,6 @@
 import type { Phase } from '../core/break-timer';
 import type { Figure, Theme } from '../core/settings';
-import type { HeldReason } from '../cycle/break-hold';
+import type { BusyReason, HeldReason } from '../cycle/break-hold';
 import type { BodyArea, Equipment, ExerciseKind } from '../library/classification';
 import type { BuiltInSetId, SetColor } from '../library/exercise-sets';
 import type { JointId, MuscleId } from '../library/muscle-spec';
