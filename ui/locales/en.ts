@@ -253,6 +253,7 @@ export const en = {
     testTitle: 'Notifications work',
     testBody: 'This is how Limberly will call you to move.',
     testHint: 'Nothing appeared? Allow notifications for the browser in the system settings.',
+    noTone: "This browser can't play the break's tone; only the notification and the tab title will tell you.",
     openSettings_macos: 'Open macOS notification settings',
     openSettings_windows: 'Open Windows notification settings',
     app: {
@@ -262,6 +263,8 @@ export const en = {
       denied_windows: 'Limberly notifications are turned off in Windows. Open Settings → System → Notifications and turn them on for Limberly.',
       unsupported: "The system doesn't let Limberly show notifications, so only the sound will tell you about a break.",
       testHint: 'Nothing appeared? Allow notifications for Limberly in the system settings.',
+      noTone:
+        "No tone can be played: this system has no audio output for it. Install GStreamer's audio plugins (on Debian and Ubuntu: gstreamer1.0-plugins-good).",
       testDelayed_one: 'The notification comes in {{count}} second. Switch to another window to see it the way it comes while you work.',
       testDelayed_other: 'The notification comes in {{count}} seconds. Switch to another window to see it the way it comes while you work.',
       persistentHint: 'To keep the break notification from disappearing after a few seconds, set Alert style to Persistent in the Limberly notification settings.',

@@ -43,7 +43,7 @@ export interface ScreenServices {
   scheduler: Scheduler;
   localizer: Localizer;
   userExercises: UserExerciseStore;
-  sounds: Pick<SoundSignals, 'playSignal' | 'stopSignal' | 'unlockAudio'>;
+  sounds: Pick<SoundSignals, 'playSignal' | 'stopSignal' | 'unlockAudio'> & Partial<Pick<SoundSignals, 'canPlay'>>;
   notifications: Pick<
     NotificationCenter,
     'permissionState' | 'subscribePermission' | 'requestPermission' | 'showNotification' | 'closeNotification'

@@ -233,6 +233,18 @@ describe('audio unlock', () => {
     remove();
   });
 
+  it('tells whether a tone can be played: no Web Audio, or an audio device the system refuses, cannot', async () => {
+    const { audio, signals } = setUp();
+    expect(await signals.canPlay()).toBe(true);
+    expect(audio.state).toBe('suspended'); // woken only to ask, then asleep again
+    const refusing = new RecordingAudioContext();
+    refusing.resume = () => Promise.reject(new DOMException('Failed to start the audio device', 'InvalidStateError'));
+    const noDevice = createSoundSignals({ createContext: () => refusing as unknown as SignalAudioContext, isNativeHost: true });
+    expect(await noDevice.canPlay()).toBe(false);
+    const none = createSoundSignals({ createContext: () => undefined, isNativeHost: true });
+    expect(await none.canPlay()).toBe(false);
+  });
+
   it('in a native host creates the context on the first signal, not at a press, and resumes a suspended one', () => {
     const { audio, signals, created } = setUp(true);
     const page = new EventTarget();

@@ -53,6 +53,11 @@ export interface SoundSignals {
   stopSignal(): void;
   /** Unlocks the audio on every press; returns the removal. */
   listenForUnlock(target: Pick<EventTarget, 'addEventListener' | 'removeEventListener'>): () => void;
+  /**
+   * False when no tone can be played at all: no Web Audio, or the system has no audio output for
+   * it (the web view then refuses to start the audio device). Asked after a press.
+   */
+  canPlay(): Promise<boolean>;
 }
 
 interface Playback {
@@ -78,7 +83,7 @@ export function createSoundSignals(options: SoundSignalsOptions): SoundSignals {
     if (!playback && audio.state === 'running') audio.suspend().catch(() => {});
   }
 
-  function openAudio(): void {
+  function ensureContext(): SignalAudioContext | undefined {
     if (!context) {
       try {
         context = options.createContext();
@@ -86,7 +91,11 @@ export function createSoundSignals(options: SoundSignalsOptions): SoundSignals {
         context = undefined;
       }
     }
-    const audio = context;
+    return context;
+  }
+
+  function openAudio(): void {
+    const audio = ensureContext();
     if (audio && audio.state !== 'running') {
       audio.resume().then(
         () => rest(audio),
@@ -187,7 +196,20 @@ export function createSoundSignals(options: SoundSignalsOptions): SoundSignals {
     };
   }
 
-  return { unlockAudio, playSignal, stopSignal, listenForUnlock };
+  async function canPlay(): Promise<boolean> {
+    const audio = ensureContext();
+    if (!audio) return false;
+    if (audio.state === 'running') return true;
+    try {
+      await audio.resume();
+    } catch {
+      return false;
+    }
+    rest(audio);
+    return true;
+  }
+
+  return { unlockAudio, playSignal, stopSignal, listenForUnlock, canPlay };
 }
 
 function pageAudioContext(): SignalAudioContext | undefined {

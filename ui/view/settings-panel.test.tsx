@@ -272,6 +272,20 @@ describe('SettingsPanel test notification', () => {
       expect(link).toBeNull();
     }
   });
+
+  it.each([
+    ['desktop', false, en.notify.app.noTone],
+    ['web', false, en.notify.noTone],
+    ['desktop', true, null],
+  ] as const)('on the %s host with a playable tone %s, says when no tone can be played', async (hostKind, playable, alert) => {
+    const sounds = { unlockAudio: vi.fn(), playSignal: vi.fn(), stopSignal: vi.fn(), canPlay: vi.fn(async () => playable) };
+    const panel = setup({}, { hostKind, onTestNotify: vi.fn(), sounds, startAtLogin: null });
+    const block = panel.openPanel().querySelector<HTMLElement>('.setting-test')!;
+    fireEvent.click(within(block).getByRole('button', { name: en.notify.test }));
+    await Promise.resolve();
+    await Promise.resolve();
+    expect(within(block).queryByRole('alert')?.textContent ?? null).toBe(alert);
+  });
 });
 
 describe('start at login', () => {

@@ -42,7 +42,7 @@ export interface SettingsPanelProps {
   /** Given only while notifications are allowed; without it there is no test block. */
   readonly onTestNotify?: (() => void) | undefined;
   readonly localizer: Localizer;
-  readonly sounds?: Pick<SoundSignals, 'unlockAudio' | 'playSignal' | 'stopSignal'>;
+  readonly sounds?: Pick<SoundSignals, 'unlockAudio' | 'playSignal' | 'stopSignal'> & Partial<Pick<SoundSignals, 'canPlay'>>;
   readonly hostKind?: HostKind;
   readonly os?: PlatformOs;
   readonly settingsLink?: SettingsLink | null;
@@ -103,6 +103,7 @@ export function SettingsPanel({
   const t = localizer.translate;
   const [open, setOpen] = useState(false);
   const [testSent, setTestSent] = useState(false);
+  const [silent, setSilent] = useState(false);
   const previewing = useRef(false);
   const rootRef = useRef<HTMLDivElement>(null);
   const gearRef = useRef<HTMLButtonElement>(null);
@@ -182,6 +183,9 @@ export function SettingsPanel({
   const testNotify = () => {
     onTestNotify?.();
     setTestSent(true);
+    // The notification is the desktop's to show; the tone is the program's, and a system without
+    // an audio output for it would leave the user waiting for a tone that never comes.
+    void sounds.canPlay?.().then((playable) => setSilent(!playable), () => setSilent(true));
   };
 
   const native = hostKind !== 'web';
@@ -298,6 +302,11 @@ export function SettingsPanel({
               {hostKind === 'desktop' && testSent && (
                 <p class="setting-note" role="status">
                   {t([`notify.app.testDelayed_${os}`, 'notify.app.testDelayed'], { count: TEST_DELAY_SECONDS })}
+                </p>
+              )}
+              {silent && (
+                <p class="setting-note" role="alert">
+                  {t(hostKind === 'desktop' ? 'notify.app.noTone' : 'notify.noTone')}
                 </p>
               )}
               <p class="setting-note">
