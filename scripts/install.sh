@@ -16,6 +16,30 @@ data_home=${XDG_DATA_HOME:-$home/.local/share}
 config_home=${XDG_CONFIG_HOME:-$home/.config}
 [[ $config_home == /* ]] || config_home=$home/.config
 
+# The folders an install made, so that an uninstall takes away those it leaves empty and no other.
+created=$lib/.created-folders
+make_dir() {
+  local dir=$1 missing=()
+  while [ ! -e "$dir" ]; do missing+=("$dir"); dir=$(dirname "$dir"); done
+  mkdir -p "$1"
+  [ ${#missing[@]} -gt 0 ] || return 0
+  mkdir -p "$lib"
+  printf '%s\n' "${missing[@]}" >>"$created"
+}
+
+remove_made_folders() {
+  local list=$1 dir
+  [ -f "$list" ] || return 0
+  # Deepest first, so a parent is empty once its children are gone.
+  sort -u "$list" | awk '{ print length, $0 }' | sort -rn | cut -d' ' -f2- | while IFS= read -r dir; do
+    # The menu's cache is written by the desktop tools for the entries there, ours among them.
+    if [ "$(basename "$dir")" = applications ] && [ "$(ls -A "$dir" 2>/dev/null)" = mimeinfo.cache ]; then
+      rm -f "$dir/mimeinfo.cache"
+    fi
+    rmdir "$dir" 2>/dev/null || true
+  done
+}
+
 refresh_caches() {
   if command -v update-desktop-database >/dev/null; then update-desktop-database -q "$data_home/applications" || true; fi
   if command -v gtk-update-icon-cache >/dev/null && [ -f "$data_home/icons/hicolor/index.theme" ]; then
@@ -37,11 +61,19 @@ uninstall() {
   any=$(ls -d "$lib"/versions/* 2>/dev/null | head -n 1)
   id=$(app_id_of "$lib/current" || app_id_of "$any" || true)
   if [ -n "$id" ]; then
-    rm -f "$data_home/applications/$id.desktop" "$data_home/metainfo/$id.metainfo.xml" \
-      "$config_home/autostart/$id.desktop"
+    rm -f "$data_home/applications/$id.desktop" "$data_home/metainfo/$id.metainfo.xml"
+    # "Start at login" made the autostart folder (and its parents) for its entry when there was
+    # none: with the entry gone, an empty folder is left of it.
+    if [ -f "$config_home/autostart/$id.desktop" ]; then
+      rm -f "$config_home/autostart/$id.desktop"
+      rmdir "$config_home/autostart" "$config_home" 2>/dev/null || true
+    fi
     find "$data_home/icons/hicolor" -path "*/apps/$id.*" -delete 2>/dev/null || true
   fi
   if [ -L "$bindir/limberly" ] && [[ $(readlink "$bindir/limberly") == "$lib/"* ]]; then rm -f "$bindir/limberly"; fi
+  local made kept=$data_home/limberly/.made-folders
+  made=$(mktemp)
+  cat "$created" "$kept" >"$made" 2>/dev/null || true
   # The web view's cache is no one's data.
   rm -rf "$lib" "${XDG_CACHE_HOME:-$home/.cache}/limberly"
   if [ "$purge" = 1 ]; then
@@ -51,6 +83,12 @@ uninstall() {
     echo "Limberly is removed; what you did and set is kept in $data_home/limberly (--purge removes it)."
   fi
   refresh_caches
+  remove_made_folders "$made"
+  # The kept data holds up the folders above it: a later --purge takes those too.
+  if [ -d "$data_home/limberly" ]; then
+    while IFS= read -r dir; do if [ -d "$dir" ]; then echo "$dir"; fi; done <"$made" | sort -u >"$kept"
+  fi
+  rm -f "$made"
 }
 
 case "${1:-}" in
@@ -79,7 +117,7 @@ fi
 version=$("$tree/bin/limberly" --version | awk '{print $2}')
 id=$(app_id_of "$tree") || { echo "install: the tree has no desktop file" >&2; exit 1; }
 
-mkdir -p "$lib/versions"
+make_dir "$lib/versions"
 target=$lib/versions/$version
 if [ "$tree" != "$target" ] && ! diff -rq "$tree" "$target" >/dev/null 2>&1; then
   rm -rf "$target.partial"
@@ -105,7 +143,7 @@ for dir in "$lib/versions"/*; do
   [ "$name" = "versions/$version" ] || [ "$name" = "$previous" ] || rm -rf "$dir"
 done
 
-mkdir -p "$bindir" "$data_home/applications" "$data_home/metainfo"
+for dir in "$bindir" "$data_home/applications" "$data_home/metainfo"; do make_dir "$dir"; done
 ln -sfn "$lib/current/bin/limberly" "$bindir/limberly"
 launcher=$bindir/limberly
 [[ $launcher =~ [[:space:]] ]] && launcher="\"$launcher\""
@@ -115,7 +153,7 @@ cmp -s "$work/$id.desktop" "$data_home/applications/$id.desktop" || cp "$work/$i
 cmp -s "$tree/share/metainfo/$id.metainfo.xml" "$data_home/metainfo/$id.metainfo.xml" ||
   cp "$tree/share/metainfo/$id.metainfo.xml" "$data_home/metainfo/"
 (cd "$tree/share/icons" && find hicolor -type f) | while read -r icon; do
-  mkdir -p "$data_home/icons/$(dirname "$icon")"
+  make_dir "$data_home/icons/$(dirname "$icon")"
   cmp -s "$tree/share/icons/$icon" "$data_home/icons/$icon" || cp "$tree/share/icons/$icon" "$data_home/icons/$icon"
 done
 refresh_caches

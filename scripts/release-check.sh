@@ -10,11 +10,11 @@ version=$(node -p 'require("./package.json").version')
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 minisign -G -W -p "$work/release.pub" -s "$work/release.key" >/dev/null
-rm -rf dist-release
+# Beside the build, not where releases go: these are signed with a throwaway key.
+out=build/release-check
+rm -rf "$out"
 LIMBERLY_SKIP_SETUP=1 MINISIGN_KEY="$work/release.key" RELEASE_BASE_URL="https://downloads.example.test/" \
-  bash scripts/release.sh "$version"
-
-out=dist-release
+  RELEASE_OUT="$out" bash scripts/release.sh "$version"
 tarball=$out/limberly-$version-linux-x86_64.tar.gz
 deb=$out/limberly_${version}_amd64.deb
 failures=0

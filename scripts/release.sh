@@ -5,7 +5,8 @@
 # With MINISIGN_KEY=<secret key file> it also signs the tarball and writes the update manifest
 # latest.json (the key must have no password, or minisign asks for it on the terminal).
 # RELEASE_BASE_URL is where the tarball will be downloaded from (default: the product's site);
-# RELEASE_NOTES is the manifest's note.
+# RELEASE_NOTES is the manifest's note; RELEASE_OUT another folder for the artefacts (the test
+# command's check uses its own, so its throwaway signature never lies beside a real release).
 # Usage: scripts/release.sh VERSION    (VERSION must be the one package.json carries)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -25,7 +26,7 @@ fi
 npm run --silent build -- --logLevel warn
 
 build=build/release
-out=dist-release
+out=${RELEASE_OUT:-dist-release}
 stage=$build/stage
 cmake -S host -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLIMBERLY_TESTS=OFF \
   -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON >/dev/null
@@ -42,7 +43,8 @@ tar -C "$stage" --sort=name --owner=0 --group=0 --numeric-owner --mtime="@$epoch
   gzip -9n >"$tarball"
 
 # The Debian package; its dependencies come from dpkg-shlibdeps.
-(cd "$build" && cpack -G DEB -B "$PWD/../../$out/.cpack" -D CPACK_STRIP_FILES=ON >/dev/null)
+out_abs=$(cd "$out" && pwd)
+(cd "$build" && cpack -G DEB -B "$out_abs/.cpack" -D CPACK_STRIP_FILES=ON >/dev/null)
 deb=$(ls "$out"/.cpack/*.deb)
 mv -f "$deb" "$out/"
 deb="$out/$(basename "$deb")"

@@ -4,16 +4,24 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-APT_PACKAGES=(
+# What building and running the program needs (the test configuration's few tools included, so
+# both commands share one build folder); the start command installs only these.
+APT_BUILD=(
   build-essential cmake ninja-build pkg-config
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev brotli
-  libgtest-dev googletest clang libclang-rt-14-dev
+  libgtest-dev googletest
   libsodium-dev libcurl4-openssl-dev libarchive-dev nlohmann-json3-dev minisign openssl
-  xvfb xauth xdotool dbus libglib2.0-bin dunst webkit2gtk-driver chromium imagemagick faketime
-  desktop-file-utils appstream x11-utils libxss-dev libxext-dev linux-perf sqlite3 libxdamage-dev
-  libpulse-dev pulseaudio pulseaudio-utils
-  xfwm4 xfce4-panel xfce4-notifyd xfconf wmctrl gstreamer1.0-pulseaudio
+  libxss-dev libxext-dev libxdamage-dev libpulse-dev gstreamer1.0-pulseaudio
 )
+# What only the tests need: the fuzzer's compiler, displays, desktops, browsers, tools.
+APT_TEST=(
+  clang libclang-rt-14-dev
+  xvfb xauth xdotool dbus libglib2.0-bin dunst webkit2gtk-driver chromium imagemagick faketime
+  desktop-file-utils appstream x11-utils linux-perf sqlite3 pulseaudio pulseaudio-utils
+  xfwm4 xfce4-panel xfce4-notifyd xfconf wmctrl
+)
+# LIMBERLY_SETUP=start: only what the start command runs.
+if [ "${LIMBERLY_SETUP:-}" = start ]; then APT_PACKAGES=("${APT_BUILD[@]}"); else APT_PACKAGES=("${APT_BUILD[@]}" "${APT_TEST[@]}"); fi
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; elif command -v sudo >/dev/null; then sudo "$@"; else
@@ -43,4 +51,5 @@ fi
 
 npm run --silent build -- --logLevel warn
 cmake -S host -B build/host -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/host
+# The start command builds the program alone; the tests' binaries and fakes wait for the test command.
+if [ "${LIMBERLY_SETUP:-}" = start ]; then cmake --build build/host --target limberly; else cmake --build build/host; fi

@@ -2,5 +2,5 @@
 # Sets up what is missing, builds Limberly and starts it.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-bash scripts/setup.sh
+LIMBERLY_SETUP=start bash scripts/setup.sh
 exec ./build/host/limberly "$@"

@@ -13,7 +13,8 @@ import { type RunningHost, startHost, waitForPage } from '../support/desktop-hos
 import { artifactsDir, repoRoot } from '../support/ports';
 
 const version = JSON.parse(readFileSync(fileURLToPath(new URL('package.json', repoRoot)), 'utf8')).version as string;
-const release = fileURLToPath(new URL('dist-release/', repoRoot));
+// What scripts/release-check.sh made (signed with its throwaway key), not a real release's folder.
+const release = fileURLToPath(new URL('build/release-check/', repoRoot));
 const tarball = join(release, `limberly-${version}-linux-x86_64.tar.gz`);
 const deb = join(release, `limberly_${version}_amd64.deb`);
 const installScript = fileURLToPath(new URL('scripts/install.sh', repoRoot));
@@ -60,7 +61,11 @@ function snapshot(root = home): Map<string, string> {
       const path = join(dir, entry.name);
       const key = relative(root, path);
       if (entry.isSymbolicLink()) found.set(key, `-> ${readlinkSync(path)}`);
-      else if (entry.isDirectory()) walk(path);
+      else if (entry.isDirectory()) {
+        // An empty folder is left behind too, and counts.
+        if (readdirSync(path).length === 0) found.set(`${key}/`, 'empty');
+        walk(path);
+      }
       else {
         const hash = createHash('sha256').update(readFileSync(path)).digest('hex');
         found.set(key, `${hash} ${statSync(path).mtimeMs}`);
@@ -177,7 +182,7 @@ describe('the per-user install', () => {
 
     expect(install('--uninstall')).toContain('what you did and set is kept');
     // GTK's settings store and Mesa's shader cache are the desktop libraries' own, not ours.
-    const ours = (path: string) => !/mimeinfo\.cache$|icon-theme\.cache$|^\.cache\/(dconf|mesa_shader_cache)\//.test(path);
+    const ours = (path: string) => !/icon-theme\.cache$|^\.cache\/(dconf|mesa_shader_cache)\//.test(path);
     const left = [...snapshot().keys()].filter(ours);
     expect(left.length).toBeGreaterThan(0);
     expect(left.filter((path) => !path.startsWith('.local/share/limberly/'))).toEqual([]);
