@@ -6,16 +6,23 @@
 set -uo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 bash scripts/setup.sh || { echo "setup failed"; exit 1; }
+setup_seconds=$SECONDS
 
 reports=build/reports
 rm -rf "$reports" artifacts
 mkdir -p "$reports"
 failed=()
+times=("set-up and build $setup_seconds s")
 tier() {
-  local name=$1; shift
+  local name=$1 started=$SECONDS; shift
   echo; echo "=== $name"
   "$@" || failed+=("$name")
+  times+=("$name $((SECONDS - started)) s")
 }
+
+# dbus-daemon, run as root in a container whose hard limit is lower, says on every start that it
+# could not raise its file limit; that is no fault of a test, so the line is not shown.
+without_fd_limit_note() { "$@" 2> >(grep --line-buffered -v 'Failed to set fd limit to' >&2); }
 
 tier typecheck npm run --silent typecheck
 tier fuzz bash scripts/fuzz.sh 30
@@ -23,13 +30,14 @@ tier host-units ctest --test-dir build/host --output-on-failure --output-junit "
 tier release bash scripts/release-check.sh
 tier ui-units npx vitest run --project unit --reporter=default --reporter=json --outputFile.json="$reports/unit.json"
 tier browser npx vitest run --project browser --reporter=default --reporter=json --outputFile.json="$reports/browser.json"
-tier desktop dbus-run-session -- xvfb-run -a -s "-screen 0 1400x900x24" \
+tier desktop without_fd_limit_note dbus-run-session -- xvfb-run -a -s "-screen 0 1400x900x24" \
   npx vitest run --project desktop --reporter=default --reporter=json --outputFile.json="$reports/desktop.json"
 
 echo
 node tools/bundle-size.mjs | tail -n 1
 echo "Screenshots for looking at: $(ls artifacts/*/*.png 2>/dev/null | tr '\n' ' ')"
 node scripts/summary.mjs "$reports"
+echo "tier times: $(IFS=,; echo "${times[*]}" | sed 's/,/, /g')"
 if [ ${#failed[@]} -gt 0 ]; then
   echo "failed tiers: ${failed[*]}"
   exit 1
