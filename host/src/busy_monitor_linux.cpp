@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -392,6 +393,26 @@ struct BusyMonitor::Impl {
   // Cancelled when the monitor goes, so a late answer never reaches it.
   GCancellable* cancel = g_cancellable_new();
 
+  // An asynchronous call to a desktop service, never starting one, with the watches' timeout.
+  // `answered` gets the reply, or null on any error; it never runs once the monitor is gone.
+  void call(const char* name, const char* path, const char* interface, const char* method, GVariant* parameters,
+            const GVariantType* reply_type, std::function<void(GVariant* reply)> answered) {
+    using Answered = std::function<void(GVariant*)>;
+    g_dbus_connection_call(
+        bus, name, path, interface, method, parameters, reply_type, G_DBUS_CALL_FLAGS_NO_AUTO_START,
+        property_timeout_ms, cancel,
+        [](GObject* source, GAsyncResult* result, gpointer data) {
+          std::unique_ptr<Answered> done(static_cast<Answered*>(data));
+          GError* error = nullptr;
+          GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error);
+          const bool gone = error && g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
+          if (error) g_error_free(error);
+          if (!gone) (*done)(reply);
+          if (reply) g_variant_unref(reply);
+        },
+        new Answered(std::move(answered)));
+  }
+
   void start_do_not_disturb() {
     bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);  // already open: the application's own
     if (bus) {
@@ -468,31 +489,18 @@ struct BusyMonitor::Impl {
   }
 
   void read_xfconf() {
-    struct Read {
-      Impl* impl;
-      std::uint64_t generation;
-    };
-    g_dbus_connection_call(
-        bus, xfconf_name, xfconf_path, xfconf_name, "GetProperty", g_variant_new("(ss)", xfconf_channel, xfconf_dnd_property),
-        G_VARIANT_TYPE("(v)"), G_DBUS_CALL_FLAGS_NO_AUTO_START, property_timeout_ms, cancel,
-        [](GObject* source, GAsyncResult* result, gpointer data) {
-          std::unique_ptr<Read> read(static_cast<Read*>(data));
-          GError* error = nullptr;
-          GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error);
-          const bool gone = error && g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
-          if (error) g_error_free(error);
-          if (gone) return;
-          Impl* impl = read->impl;
-          // A property never set is an error: the switch is off.
-          if (read->generation == impl->xfconf_generation) {
-            impl->signals.xfce_do_not_disturb = reply_is_true(reply);
-            impl->update();
-          }
-          if (reply) g_variant_unref(reply);
-          if (!impl->xfconf_settled) impl->settle(impl->xfconf_settled);
-        },
-        new Read{this, xfconf_generation});
+    const std::uint64_t generation = xfconf_generation;
+    call(xfconf_name, xfconf_path, xfconf_name, "GetProperty", g_variant_new("(ss)", xfconf_channel, xfconf_dnd_property),
+         G_VARIANT_TYPE("(v)"), [this, generation](GVariant* reply) {
+           // A property never set is an error: the switch is off.
+           if (generation == xfconf_generation) {
+             signals.xfce_do_not_disturb = reply_is_true(reply);
+             update();
+           }
+           if (!xfconf_settled) settle(xfconf_settled);
+         });
   }
+
 
   static void on_xfconf_changed(GDBusConnection*, const gchar* sender, const gchar*, const gchar*, const gchar* signal,
                                 GVariant* parameters, gpointer self) {
@@ -562,34 +570,20 @@ struct BusyMonitor::Impl {
   }
 
   void read_inhibitor(InhibitWatch& watch) {
-    struct Read {
-      InhibitWatch* watch;
-      std::uint64_t generation;
-    };
     const InhibitService& service = *watch.service;
     const bool gnome = std::strcmp(service.method, "IsInhibited") == 0;
-    g_dbus_connection_call(
-        bus, service.name, service.path, service.interface, service.method,
-        gnome ? g_variant_new("(u)", idle_inhibit_flag) : nullptr, G_VARIANT_TYPE("(b)"),
-        G_DBUS_CALL_FLAGS_NO_AUTO_START, property_timeout_ms, cancel,
-        [](GObject* source, GAsyncResult* result, gpointer data) {
-          std::unique_ptr<Read> read(static_cast<Read*>(data));
-          GError* error = nullptr;
-          GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error);
-          const bool gone = error && g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
-          if (error) g_error_free(error);
-          if (gone) return;
-          gboolean inhibited = FALSE;
-          if (reply) {
-            g_variant_get(reply, "(b)", &inhibited);
-            g_variant_unref(reply);
-          }
-          if (read->generation != read->watch->generation) return;
-          read->watch->inhibited = inhibited;
-          read->watch->impl->update_inhibited();
-        },
-        new Read{&watch, ++watch.generation});
+    const std::uint64_t generation = ++watch.generation;
+    call(service.name, service.path, service.interface, service.method,
+         gnome ? g_variant_new("(u)", idle_inhibit_flag) : nullptr, G_VARIANT_TYPE("(b)"),
+         [this, &watch, generation](GVariant* reply) {
+           gboolean inhibited = FALSE;
+           if (reply) g_variant_get(reply, "(b)", &inhibited);
+           if (generation != watch.generation) return;
+           watch.inhibited = inhibited;
+           update_inhibited();
+         });
   }
+
 
   void update_inhibited() {
     signals.idle_inhibited = false;
@@ -624,35 +618,19 @@ struct BusyMonitor::Impl {
   }
 
   void read_server_flag(const ServerFlag& flag, std::shared_ptr<int> pending) {
-    struct Read {
-      Impl* impl;
-      std::uint64_t generation;
-      std::uint64_t changes;
-      const ServerFlag* flag;
-      std::shared_ptr<int> pending;
-    };
-    g_dbus_connection_call(
-        bus, notifications_name, notifications_path, "org.freedesktop.DBus.Properties", "Get",
-        g_variant_new("(ss)", flag.interface, flag.name), G_VARIANT_TYPE("(v)"), G_DBUS_CALL_FLAGS_NO_AUTO_START,
-        property_timeout_ms, cancel,
-        [](GObject* source, GAsyncResult* result, gpointer data) {
-          std::unique_ptr<Read> read(static_cast<Read*>(data));
-          GError* error = nullptr;
-          GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error);
-          const bool gone = error && g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
-          if (error) g_error_free(error);
-          if (gone) return;
-          Impl* impl = read->impl;
-          const ServerFlag& read_flag = *read->flag;
-          if (read->generation == impl->server_generation && read->changes == impl->*read_flag.changes) {
-            impl->signals.*read_flag.signal = reply_is_true(reply);
-            impl->update();
-          }
-          if (reply) g_variant_unref(reply);
-          if (--*read->pending == 0 && !impl->dnd_settled) impl->settle(impl->dnd_settled);
-        },
-        new Read{this, server_generation, this->*flag.changes, &flag, std::move(pending)});
+    const std::uint64_t generation = server_generation;
+    const std::uint64_t changes = this->*flag.changes;
+    call(notifications_name, notifications_path, "org.freedesktop.DBus.Properties", "Get",
+         g_variant_new("(ss)", flag.interface, flag.name), G_VARIANT_TYPE("(v)"),
+         [this, &flag, generation, changes, pending = std::move(pending)](GVariant* reply) {
+           if (generation == server_generation && changes == this->*flag.changes) {
+             signals.*flag.signal = reply_is_true(reply);
+             update();
+           }
+           if (--*pending == 0 && !dnd_settled) settle(dnd_settled);
+         });
   }
+
 
   // A "(v)" answer holding true; anything else (no answer, another type) is false.
   static bool reply_is_true(GVariant* reply) {
