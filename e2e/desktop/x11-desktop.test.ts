@@ -4,16 +4,15 @@
 // a daemon is asked; here the daemon's popup, its buttons and the panel's picture are what count.
 // The wall clock of the program is moved by libfaketime where time must pass while it is off.
 import { spawn } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
-import { hostBinary, instanceFor, startHost, waitForPage } from '../support/desktop-host';
+import { hostBinary, instanceFor, startHost } from '../support/desktop-host';
 import { eventually } from '../support/fake-notifications';
 import { compareRgb } from '../support/image-compare';
 import { artifactsDir } from '../support/ports';
-import { processTree } from '../support/process-tree';
 import type { WebDriverSession } from '../support/webdriver';
 import { type Capture, type NotificationDaemon, startX11Desktop, type X11Desktop } from '../support/x11-desktop';
 
@@ -59,6 +58,7 @@ function onDesktop(daemon: NotificationDaemon, dunstConfig?: string) {
         XDG_DATA_HOME: join(base, 'data'),
         XDG_CACHE_HOME: join(base, 'cache'),
         XDG_CONFIG_HOME: join(base, 'config'),
+        // GNOME's notification settings, which the program reads too, as a desktop without them.
         GSETTINGS_BACKEND: 'memory',
         LD_PRELOAD: LIBFAKETIME,
         FAKETIME_TIMESTAMP_FILE: clock,
@@ -73,11 +73,7 @@ function onDesktop(daemon: NotificationDaemon, dunstConfig?: string) {
         start: async (args: string[] = []) => {
           const host = await startHost(env, hostBinary, args);
           hosts.push(host);
-          // Asked without an animation frame, which a minimized window may never draw.
-          await eventually(
-            () => host.session.execute<boolean>(`return !!document.getElementById('root')?.childElementCount`),
-            'the page is up',
-          );
+          await pageUp(host.session);
           return host;
         },
         /** Starts the program as a user does, with nothing attached. */
@@ -114,13 +110,17 @@ function onDesktop(daemon: NotificationDaemon, dunstConfig?: string) {
   return on;
 }
 
+/** Waits for the page's first content, asked without an animation frame, which a minimized window may never draw. */
+const pageUp = (session: WebDriverSession) =>
+  eventually(() => session.execute<boolean>(`return !!document.getElementById('root')?.childElementCount`), 'the page is up');
+
 /** Makes the break due now, as a working period that ran out: the page reads it on reload. */
 async function breakDue(session: WebDriverSession): Promise<void> {
   await session.execute(
     `localStorage.setItem('lb.timer', JSON.stringify({ phase: 'working', endsAt: Date.now() - 1000, durationMs: 1800000 }))`,
   );
   await session.navigate('app://main/');
-  await waitForPage(session);
+  await pageUp(session);
 }
 
 /**
@@ -205,12 +205,13 @@ describe('on Xfce with xfce4-notifyd', () => {
     await desktop.chooseFromTrayMenu(-1);
     expect(await host.exited).toBe(0);
 
+    // Started again as at login. Nobody opens the minimized window: a break that waits for the
+    // user to look is not there 2 s after the page is up.
     const announced = on.breakCalls().length;
     host = await calling.start(['--minimized']);
     await eventually(() => on.breakCalls().length > announced, 'the break calls again at the next start', 2000);
-    await on.onePopup('the break’s popup after the restart');
-    const window = await desktop.windowOf(host.process.pid!);
-    expect(await desktop.windowState(window!)).toBe('minimized');
+    await on.onePopup('the break’s popup after the restart (the one from before the quit withdrawn)');
+    expect(await desktop.windowState((await desktop.windowOf(host.process.pid!))!)).toBe('minimized');
     await host.stop();
 
     // Started, then off for 31 minutes across the end of the working period.
@@ -228,6 +229,7 @@ describe('on Xfce with xfce4-notifyd', () => {
     host = await away.start(['--minimized']);
     await eventually(() => on.breakCalls().length > before, 'the break is announced at the next start', 2000);
     await on.onePopup('the break’s popup after the time off');
+    expect(await desktop.windowState((await desktop.windowOf(host.process.pid!))!)).toBe('minimized');
   });
 
   it('with "Keep running in the tray" on, a close before the page has reported hides the window, and the tray brings it back', async () => {
@@ -255,22 +257,18 @@ describe('on Xfce with xfce4-notifyd', () => {
     const { child, exited } = user.launch();
     let ended: number | null | undefined;
     void exited.then((code) => (ended = code));
-    const page = (await eventually(() => {
-      const pid = processTree(child.pid!).find((p) => p !== child.pid && comm(p) === 'WebKitWebProces');
-      if (pid) process.kill(pid, 'SIGSTOP');
-      return pid;
-    }, 'the page’s process starts', 30000))!;
+    const page = await stopPageProcess(child.pid!);
     try {
       const window = (await eventually(() => desktop.windowOf(child.pid!), 'the window maps'))!;
       await eventually(async () => (await desktop.trayItems()).length === 1, 'the icon is in the tray');
       await desktop.closeWindow(window);
-      await eventually(async () => {
-        if (ended !== undefined) throw new Error(`the program ended (status ${ended}) instead of hiding`);
-        return (await desktop.windowState(window)) === 'hidden';
-      }, 'the close hides the window').catch((error: unknown) => {
-        throw ended !== undefined ? new Error(`the program ended (status ${ended}) instead of hiding`) : error;
-      });
-      expect(ended).toBeUndefined();
+      const outcome = await eventually(async () => {
+        if (ended !== undefined) return `the program ended (status ${ended})`;
+        const state = await desktop.windowState(window);
+        if (state === 'gone') return 'the window was destroyed: the program is quitting';
+        return state === 'hidden' ? state : undefined;
+      }, 'the close hides the window, or ends the program');
+      expect(outcome).toBe('hidden');
 
       process.kill(page, 'SIGCONT');
       await desktop.chooseFromTrayMenu(0); // "Show window"
@@ -294,7 +292,7 @@ describe('on Xfce with xfce4-notifyd', () => {
       `localStorage.setItem('lb.timer', JSON.stringify({ phase: 'working', endsAt: Date.now() + 1800000, durationMs: 1800000 }))`,
     );
     await session.navigate('app://main/');
-    await waitForPage(session);
+    await pageUp(session);
     await desktop.parkPointer();
     const tray = await desktop.trayArea();
     // The panel has drawn the icon once two looks agree.
@@ -346,10 +344,36 @@ describe('with dunst', () => {
   it('holds a break while dunst is paused, and announces it, fresh, once dunst runs again', () => holdsForDoNotDisturb(on));
 });
 
-function comm(pid: number): string {
+const readOr = (path: string, fallback: string) => {
   try {
-    return readFileSync(`/proc/${pid}/comm`, 'utf8').trim();
+    return readFileSync(path, 'utf8');
   } catch {
-    return '';
+    return fallback;
+  }
+};
+
+/**
+ * Stops the program's page process (WebKit's web process, a child of the program) the moment it
+ * exists, long before its page can have loaded, let alone reported to the program.
+ */
+async function stopPageProcess(host: number): Promise<number> {
+  const deadline = Date.now() + 30000;
+  for (;;) {
+    let tasks: string[] = [];
+    try {
+      tasks = readdirSync(`/proc/${host}/task`);
+    } catch {
+      throw new Error('the program ended before its page’s process started');
+    }
+    for (const task of tasks) {
+      for (const pid of readOr(`/proc/${host}/task/${task}/children`, '').split(' ').filter(Boolean).map(Number)) {
+        if (readOr(`/proc/${pid}/comm`, '').trim() === 'WebKitWebProces') {
+          process.kill(pid, 'SIGSTOP');
+          return pid;
+        }
+      }
+    }
+    if (Date.now() > deadline) throw new Error('the program never started its page’s process');
+    await new Promise((resolve) => setTimeout(resolve, 1));
   }
 }

@@ -206,7 +206,7 @@ async function until<T>(check: () => Promise<T | undefined | false>, what: strin
 }
 
 /** Reads dbus-monitor's text for the Notify calls in it. */
-export function parseNotifyCalls(text: string): NotifyCall[] {
+function parseNotifyCalls(text: string): NotifyCall[] {
   const calls: NotifyCall[] = [];
   const messages = text.split(/\n(?=\S)/);
   for (const message of messages) {
@@ -253,7 +253,7 @@ export function parseNotifyCalls(text: string): NotifyCall[] {
  * are rows of one colour, clearly apart from the popup's background, at least 30 pixels long and
  * lined up with each other.
  */
-export function findButtons(capture: Capture): Rect[] {
+function findButtons(capture: Capture): Rect[] {
   const { width, height, rgb } = capture;
   const at = (x: number, y: number) => {
     const i = (y * width + x) * 3;
@@ -499,8 +499,10 @@ export async function startX11Desktop(dir: string, options: X11DesktopOptions): 
       if (rgb.length !== rect.width * rect.height * 3) throw new Error(`a capture of ${rect.width}x${rect.height} came back with ${rgb.length} bytes`);
       return { width: rect.width, height: rect.height, rgb };
     };
+    // The server takes the move and the click in order. (xdotool's --sync waits long for a
+    // move to where the pointer already is.)
     const click = async (x: number, y: number, button: 1 | 2 | 3) => {
-      await run('xdotool', ['mousemove', '--sync', String(Math.round(x)), String(Math.round(y)), 'click', String(button)]);
+      await run('xdotool', ['mousemove', String(Math.round(x)), String(Math.round(y)), 'click', String(button)]);
     };
     const panelWindow = async () => {
       const [id] = await search(['--onlyvisible', '--class', 'xfce4-panel']);
