@@ -1,4 +1,5 @@
-// Compares two PNG screenshots pixel by pixel inside the browser (no image library needed).
+// Compares two screenshots pixel by pixel: PNGs inside the browser, raw captures of the X server in
+// plain code (no image library needed for either).
 import type { Page } from 'playwright-core';
 
 export interface ImageDifference {
@@ -39,4 +40,29 @@ export async function compareImages(page: Page, actual: Buffer, expected: Buffer
     },
     [actual.toString('base64'), expected.toString('base64'), threshold] as const,
   );
+}
+
+/**
+ * The same count for two captures of the X server's screen (8-bit RGB, row by row), where no
+ * browser is at hand to decode pictures.
+ */
+export function compareRgb(
+  actual: { width: number; height: number; rgb: Buffer },
+  expected: { width: number; height: number; rgb: Buffer },
+  threshold = 40,
+): ImageDifference {
+  const total = actual.width * actual.height;
+  if (actual.width !== expected.width || actual.height !== expected.height) {
+    return { sameSize: false, differing: total, total };
+  }
+  let differing = 0;
+  for (let i = 0; i < actual.rgb.length; i += 3) {
+    for (let c = 0; c < 3; c++) {
+      if (Math.abs(actual.rgb[i + c]! - expected.rgb[i + c]!) > threshold) {
+        differing++;
+        break;
+      }
+    }
+  }
+  return { sameSize: true, differing, total };
 }
