@@ -152,8 +152,19 @@ async function holdsForDoNotDisturb(on: ReturnType<typeof onDesktop>) {
   await desktop.setDoNotDisturb(true);
   const { session } = await user.start();
   const before = on.breakCalls().length;
+  await eventually(async () => (await desktop.trayItems()).length === 1, 'the icon is in the tray');
+  await desktop.parkPointer();
+  const tray = await desktop.trayArea();
+  const working = (await eventually(async () => {
+    const a = await desktop.grab(tray);
+    return changed(a, await desktop.grab(tray)) === 0 ? a : undefined;
+  }, 'the icon is drawn'))!;
   await breakDue(session);
   await eventually(async () => (await heldText(session)) === 'Break held: Do Not Disturb', 'the break is held for Do Not Disturb');
+  // The tray says what the dial says: held, not calling, and the icon wears no badge.
+  await eventually(async () => (await desktop.trayItemProperty('ToolTip')).includes('Break held: Do Not Disturb'), 'the tray says the break is held');
+  expect(await desktop.trayItemProperty('Status')).toContain("'Active'");
+  expect(changed(await desktop.grab(tray), working)).toBe(0);
   await session.execute(`window.dispatchEvent(new Event('focus'))`);
   expect(on.breakCalls()).toHaveLength(before);
   expect(await desktop.popups()).toEqual([]);

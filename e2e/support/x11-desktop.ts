@@ -113,6 +113,8 @@ export interface X11Desktop {
   trayArea(): Promise<Rect>;
   /** The bus names of the items the panel's tray shows. */
   trayItems(): Promise<string[]>;
+  /** A property of the first tray item as gdbus prints it (what the panel reads to draw it). */
+  trayItemProperty(name: string): Promise<string>;
   /** Clicks the first tray icon: 1 activates it, 3 opens its menu. */
   clickTray(button: 1 | 3): Promise<void>;
   /** Opens the tray icon's menu and picks an item by its place: 0 is the first, -1 the last. */
@@ -608,6 +610,15 @@ export async function startX11Desktop(dir: string, options: X11DesktopOptions): 
           'RegisteredStatusNotifierItems',
         ]);
         return [...reply.matchAll(/'([^']+)'/g)].map((m) => m[1]!);
+      },
+      trayItemProperty: async (name) => {
+        const [item] = [...(await run('gdbus', ['call', '--session', '--dest', 'org.kde.StatusNotifierWatcher', '--object-path',
+          '/StatusNotifierWatcher', '--method', 'org.freedesktop.DBus.Properties.Get', 'org.kde.StatusNotifierWatcher',
+          'RegisteredStatusNotifierItems'])).matchAll(/'([^']+)'/g)].map((m) => m[1]!);
+        if (!item) throw new Error('no tray item is registered');
+        const slash = item.indexOf('/');
+        return run('gdbus', ['call', '--session', '--dest', item.slice(0, slash), '--object-path', item.slice(slash), '--method',
+          'org.freedesktop.DBus.Properties.Get', 'org.kde.StatusNotifierItem', name]);
       },
       clickTray,
       chooseFromTrayMenu: async (place) => {
