@@ -3,7 +3,7 @@
 # debootstrap in a temporary folder, the committed tree copied in, then setup-node.sh (Debian's
 # nodejs and npm from apt, the pinned Node 20 from the npm registry) and the project's npm ci and
 # UI build with that Node. Prints the versions and how long each step took. Needs root and
-# deb.debian.org and the npm registry; about five minutes. Not part of the test command: it
+# deb.debian.org and the npm registry; one to three minutes. Not part of the test command: it
 # checks the machine's network and mirrors as much as this repository. Leaves nothing behind.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
