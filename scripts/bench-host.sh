@@ -6,6 +6,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 [ "${BENCH_NO_SETUP:-}" = 1 ] || bash scripts/setup.sh
+source scripts/node-path.sh
 mkdir -p build/bench
 cc -O2 -Wall -Wextra -Werror -o build/bench/bare-window scripts/bench/bare-window.c \
   $(pkg-config --cflags --libs gtk+-3.0 webkit2gtk-4.1)

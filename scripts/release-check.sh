@@ -5,6 +5,7 @@
 # installs and starts them (e2e/desktop/install.test.ts). Run by the test command.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
+source scripts/node-path.sh
 
 version=$(node -p 'require("./package.json").version')
 work=$(mktemp -d)

@@ -10,6 +10,7 @@
 # Usage: scripts/release.sh VERSION    (VERSION must be the one package.json carries)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
+source scripts/node-path.sh
 
 version=${1:-}
 declared=$(node -p 'require("./package.json").version')

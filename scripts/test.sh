@@ -7,6 +7,7 @@ set -uo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 bash scripts/setup.sh || { echo "setup failed"; exit 1; }
 setup_seconds=$SECONDS
+source scripts/node-path.sh
 
 reports=build/reports
 rm -rf "$reports" artifacts
