@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and testing Limberly needs, only what is missing, and builds it.
-# Sourced by start.sh and test.sh; safe to run again and again.
+# Run by start.sh and test.sh (LIMBERLY_SETUP=start: only what the start command needs); safe to
+# run again and again.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
