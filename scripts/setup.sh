@@ -13,6 +13,7 @@ APT_PACKAGES=(
   desktop-file-utils appstream x11-utils libxss-dev libxext-dev linux-perf sqlite3 libxdamage-dev
   libpulse-dev pulseaudio pulseaudio-utils
   xfwm4 xfce4-panel xfce4-notifyd xfconf wmctrl gstreamer1.0-pulseaudio
+  gnome-shell gjs gnome-session-bin
 )
 
 as_root() {
