@@ -103,6 +103,9 @@ export interface BusMessage {
   strings: string[];
 }
 
+/** How a program keeps the screen awake: GTK's call (org.gnome.SessionManager) or org.freedesktop.ScreenSaver. */
+export type IdleInhibitor = 'gtk' | 'screensaver';
+
 /** Another program's window (e2e/support/gnome-window.js). */
 export interface OtherWindow {
   process: ChildProcess;
@@ -142,7 +145,8 @@ export interface GnomeSession {
   /** How many playback streams the sound server has opened so far (tones, media). */
   playbackStreams(): number;
   gsettings(...args: string[]): Promise<string>;
-  openWindow(options: { title: string; fullscreen?: boolean; inhibitIdle?: boolean }): Promise<OtherWindow>;
+  /** Another program's window; `inhibitIdle` says through which interface it keeps the screen awake. */
+  openWindow(options: { title: string; fullscreen?: boolean; inhibitIdle?: IdleInhibitor }): Promise<OtherWindow>;
   stop(): Promise<void>;
 }
 
@@ -329,12 +333,15 @@ export async function startGnomeSession(dir: string, screen = { width: 1280, hei
         }
       }
     };
-    // The shell first, so nothing it watches vanishes under it; then the rest.
-    const shell = children.find((child) => child.name === 'gnome-shell');
-    if (shell && shell.process.exitCode === null && shell.process.signalCode === null) {
-      const ended = new Promise((resolve) => shell.process.once('exit', resolve));
-      shell.process.kill('SIGTERM');
-      await ended;
+    // The shell first, then the session manager (which would call a lost bus a failed
+    // session), so nothing sees the ground vanish under it; then the rest.
+    for (const name of ['gnome-shell', 'gnome-session']) {
+      const child = children.find((candidate) => candidate.name === name);
+      if (child && child.process.exitCode === null && child.process.signalCode === null) {
+        const ended = new Promise((resolve) => child.process.once('exit', resolve));
+        child.process.kill('SIGTERM');
+        await ended;
+      }
     }
     signal(processesMarked(marker), 'SIGTERM');
     try {
@@ -521,7 +528,7 @@ export async function startGnomeSession(dir: string, screen = { width: 1280, hei
       openWindow: async ({ title, fullscreen, inhibitIdle }) => {
         const args = [here('./gnome-window.js'), `--title=${title}`];
         if (fullscreen) args.push('--fullscreen');
-        if (inhibitIdle) args.push('--inhibit-idle');
+        if (inhibitIdle) args.push(inhibitIdle === 'gtk' ? '--inhibit-idle' : `--inhibit-idle=${inhibitIdle}`);
         const child = spawn('gjs', args, { env: { ...sessionEnv, ...env }, stdio: ['pipe', 'pipe', 'pipe'] });
         let said = '';
         let log = '';
