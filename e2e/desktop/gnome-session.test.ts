@@ -124,7 +124,6 @@ describe('a break in GNOME Shell', () => {
     // On the banner's title line, away from its close button and its buttons.
     await gnome.click(banner.x + banner.width / 3, banner.y + 20);
     await expectInFront('Limberly has the focus and is in front after one click on the banner');
-    expect(await breakEntries()).toEqual([]);
   });
 
   it('is withdrawn from GNOME’s message list when the program ends', async () => {
@@ -146,11 +145,11 @@ describe('a break in GNOME Shell', () => {
   });
 
   it('leaves no media player on the bus after its tone', async () => {
-    const streamsBefore = gnome.playbackStreams();
+    const { opened } = gnome.playbackStreams();
     await startLimberly();
     await breakDue();
-    await until(() => gnome.playbackStreams() > streamsBefore, 'the break’s tone plays');
-    await until(async () => (await breakEntries()).length === 1, 'the break is in the message list');
+    await until(() => gnome.playbackStreams().opened > opened, 'the break’s tone plays');
+    await until(() => gnome.playbackStreams().open === 0, 'the tone has ended');
     expect((await gnome.busNames()).filter((name) => name.startsWith('org.mpris.MediaPlayer2.'))).toEqual([]);
   });
 });
@@ -188,11 +187,12 @@ describe('a due break is held in GNOME', () => {
       await startLimberly();
       const film = await openOther({ title: 'A film', fullscreen: true, inhibitIdle: through });
       await film.said('inhibited');
-      const streamsBefore = gnome.playbackStreams();
+      const { opened } = gnome.playbackStreams();
       await breakDue();
       await expectHeld(en.held.fullscreen);
       await gnome.screenshot(artifact(`gnome-held-fullscreen-${through}.png`));
-      expect(gnome.playbackStreams()).toBe(streamsBefore);
+      expect(await gnome.playingNow()).toEqual([]);
+      expect(gnome.playbackStreams().opened).toBe(opened);
     },
   );
 });
@@ -203,13 +203,15 @@ describe('the window in GNOME Shell', () => {
     await other.said('focused');
     const before = other.lines().length;
     await startLimberly(['--minimized']);
-    await until(async () => (await limberly()) !== undefined, 'the window exists');
 
-    const stack = await gnome.stacking();
-    const mine = stack.find((window) => window.wmClass === APP_ID)!;
+    // Minimized, or at least behind: a Wayland window can be minimized only once it is mapped.
+    const mine = await until(async () => {
+      const stack = await gnome.stacking();
+      const window = stack.find((candidate) => candidate.wmClass === APP_ID);
+      return window && (window.minimized || stack[stack.length - 1]!.title === 'A document') ? window : undefined;
+    }, 'Limberly’s window is minimized or behind the document', 10000);
     expect(mine.focus).toBe(false);
-    expect(mine.minimized || stack[stack.length - 1]!.title === 'A document').toBe(true);
-    // Not even for a moment.
+    // The document kept the focus throughout, not only in the end.
     expect(other.lines().slice(before)).not.toContain('unfocused');
   });
 

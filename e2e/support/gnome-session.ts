@@ -142,8 +142,10 @@ export interface GnomeSession {
   busNames(): Promise<string[]>;
   /** Notification messages seen on the bus so far. */
   notificationTraffic(): BusMessage[];
-  /** How many playback streams the sound server has opened so far (tones, media). */
-  playbackStreams(): number;
+  /** Playback streams (tones, media) the sound server has opened so far, and how many are open now. */
+  playbackStreams(): { opened: number; open: number };
+  /** The playback streams the sound server lists right now (its own answer, not its events). */
+  playingNow(): Promise<string[]>;
   gsettings(...args: string[]): Promise<string>;
   /** Another program's window; `inhibitIdle` says through which interface it keeps the screen awake. */
   openWindow(options: { title: string; fullscreen?: boolean; inhibitIdle?: IdleInhibitor }): Promise<OtherWindow>;
@@ -523,7 +525,11 @@ export async function startGnomeSession(dir: string, screen = { width: 1280, hei
       launch: (argv, extra) => ask('launch', { argv, env: Object.entries(extra).map(([key, value]) => `${key}=${value}`) }),
       busNames: () => ask('names'),
       notificationTraffic: () => parseMonitor(monitored),
-      playbackStreams: () => soundEvents.split('\n').filter((line) => /^Event 'new' on sink-input #/.test(line)).length,
+      playingNow: async () => (await run('pactl', ['list', 'short', 'sink-inputs'])).split('\n').filter(Boolean),
+      playbackStreams: () => {
+        const count = (event: string) => soundEvents.split('\n').filter((line) => line.startsWith(`Event '${event}' on sink-input #`)).length;
+        return { opened: count('new'), open: count('new') - count('remove') };
+      },
       gsettings: (...args) => run('gsettings', args),
       openWindow: async ({ title, fullscreen, inhibitIdle }) => {
         const args = [here('./gnome-window.js'), `--title=${title}`];
