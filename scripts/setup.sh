@@ -20,6 +20,7 @@ APT_TEST=(
   xvfb xauth xdotool dbus libglib2.0-bin dunst webkit2gtk-driver chromium imagemagick faketime
   desktop-file-utils appstream x11-utils linux-perf sqlite3 pulseaudio pulseaudio-utils
   xfwm4 xfce4-panel xfce4-notifyd xfconf wmctrl
+  gnome-shell gjs gnome-session-bin
 )
 # LIMBERLY_SETUP=start: only what the start command runs.
 if [ "${LIMBERLY_SETUP:-}" = start ]; then APT_PACKAGES=("${APT_BUILD[@]}"); else APT_PACKAGES=("${APT_BUILD[@]}" "${APT_TEST[@]}"); fi

@@ -91,7 +91,9 @@ it('stays responsive with a server that never answers, answers false, and lets t
 
 it('keeps Notify before Close, and follows a server that restarts with other capabilities', async () => {
   await bus.startServer({ markup: false });
-  running = await startHost({ ...env, DBUS_SESSION_BUS_ADDRESS: bus.address });
+  // Data of its own: the test before leaves a break calling, which a start calls again.
+  const quiet = { XDG_DATA_HOME: join(home, 'quiet-data'), XDG_CACHE_HOME: join(home, 'quiet-cache') };
+  running = await startHost({ ...quiet, DBUS_SESSION_BUS_ADDRESS: bus.address });
   const { session } = running;
   await waitForPage(session);
   const body = 'Next: <b>Neck</b> & "rolls" \'slowly\'';
