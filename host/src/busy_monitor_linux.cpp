@@ -304,8 +304,8 @@ struct BusyMonitor::Impl {
     display = gdk_display_get_default();
     if (!display || !GDK_IS_X11_DISPLAY(display)) {
       std::fprintf(stderr,
-                   "limberly: this desktop does not let programs see whether a window is full-screen (not X11); "
-                   "breaks are not held for full-screen windows\n");
+                   "limberly: this desktop does not let programs see other windows (not X11); breaks are held for "
+                   "full-screen programs that keep the session from going idle\n");
       display = nullptr;
       return;
     }

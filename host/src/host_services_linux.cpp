@@ -185,6 +185,7 @@ void LinuxHostServices::server_vanished() {
   ++server_generation_;
   server_owner_.clear();
   markup_ = Markup::unknown;
+  raises_sender_ = false;
   shown_id_ = 0;
 }
 
@@ -202,7 +203,21 @@ void LinuxHostServices::read_capabilities(std::function<void(bool ok)> then) {
                 const char* cap = nullptr;
                 while (g_variant_iter_loop(caps, "&s", &cap)) markup = markup || std::strcmp(cap, "body-markup") == 0;
                 g_variant_iter_free(caps);
-                if (generation == server_generation_) markup_ = markup ? Markup::markup : Markup::plain;
+                read_server_name(generation, markup, std::move(then));
+              });
+}
+
+// Known together with the markup, so that no notification goes out before both are.
+void LinuxHostServices::read_server_name(std::uint64_t generation, bool markup, std::function<void(bool ok)> then) {
+  call_server(bus_, "GetServerInformation", nullptr, G_VARIANT_TYPE("(ssss)"), G_DBUS_CALL_FLAGS_NO_AUTO_START,
+              [this, generation, markup, then = std::move(then)](GVariant* reply, const GError*) {
+                // A server that does not say its name is treated as any other.
+                const gchar* name = "";
+                if (reply) g_variant_get(reply, "(&s&s&s&s)", &name, nullptr, nullptr, nullptr);
+                if (generation == server_generation_) {
+                  markup_ = markup ? Markup::markup : Markup::plain;
+                  raises_sender_ = std::strcmp(name, "gnome-shell") == 0;
+                }
                 then(true);
               });
 }
@@ -244,6 +259,10 @@ void LinuxHostServices::show_notification(const NotificationRequest& request, st
       // servers that run actions from buttons only (or on a middle click) get a labelled one.
       std::vector<const gchar*> actions{"default", ""};
       if (!request.action.empty()) actions.insert(actions.end(), {show_action, request.action.c_str()});
+      // GNOME Shell raises and focuses the sender's window itself on a click on a notification
+      // with no actions; with a default action it only passes the click on, without a token to
+      // take the focus with (GNOME 43), and the user needs a second click.
+      if (raises_sender_) actions.clear();
       actions.push_back(nullptr);
       call_server(bus_, "Notify",
                   g_variant_new("(susss^asa{sv}i)", "Limberly", shown_id_, "", request.title.c_str(),

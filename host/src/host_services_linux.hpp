@@ -97,6 +97,7 @@ class LinuxHostServices final : public HostServices {
   void enqueue(std::function<void(std::function<void()> finished)> step);
   void pump();
   void read_capabilities(std::function<void(bool ok)> then);
+  void read_server_name(std::uint64_t generation, bool markup, std::function<void(bool ok)> then);
   void server_appeared(std::string owner);
   void server_vanished();
 
@@ -108,6 +109,8 @@ class LinuxHostServices final : public HostServices {
   GVariant* icon_hint_ = nullptr;  // image-data hint, built once
   guint watch_id_ = 0;
   Markup markup_ = Markup::unknown;
+  // The server brings the sender's window forward on a click by itself (GNOME Shell).
+  bool raises_sender_ = false;
   // Notify and Close run one after another, in the order the page asked for them, so a close
   // that comes while its show is still in flight closes the id that show receives.
   std::deque<std::function<void(std::function<void()>)>> steps_;

@@ -29,6 +29,13 @@ class RecordingAudioContext {
     return Promise.resolve();
   }
 
+  closes = 0;
+  close(): Promise<void> {
+    this.closes += 1;
+    this.state = 'closed';
+    return Promise.resolve();
+  }
+
   suspends = 0;
   suspend(): Promise<void> {
     this.suspends += 1;
@@ -236,7 +243,7 @@ describe('audio unlock', () => {
   it('tells whether a tone can be played: no Web Audio, or an audio device the system refuses, cannot', async () => {
     const { audio, signals } = setUp();
     expect(await signals.canPlay()).toBe(true);
-    expect(audio.state).toBe('suspended'); // woken only to ask, then asleep again
+    expect(audio.state).toBe('closed'); // opened only to ask
     const refusing = new RecordingAudioContext();
     refusing.resume = () => Promise.reject(new DOMException('Failed to start the audio device', 'InvalidStateError'));
     const noDevice = createSoundSignals({ createContext: () => refusing as unknown as SignalAudioContext, isNativeHost: true });
@@ -256,33 +263,32 @@ describe('audio unlock', () => {
     expect([created(), audio.resumes, audio.tones.length]).toEqual([1, 1, 1]);
     audio.state = 'suspended';
     signals.playSignal('next');
-    expect([created(), audio.resumes]).toEqual([1, 2]);
+    // The signal before was cut, which closed its context: a new one, resumed.
+    expect([created(), audio.resumes]).toEqual([2, 2]);
   });
 
-  it('lets the context sleep between signals: after a counted pattern ends, after a stop', async () => {
-    const { audio, signals } = setUp(true);
+  it('closes the context between signals in the desktop host: after a counted pattern ends, after a stop', async () => {
+    const { audio, signals, created } = setUp(true);
     signals.playSignal('break', 2);
     expect(audio.state).toBe('running');
     audio.render(2);
-    expect(audio.suspends).toBe(0); // tones still to come
+    expect(audio.closes).toBe(0); // tones still to come
     audio.render(3);
-    expect([audio.state, audio.suspends]).toEqual(['suspended', 1]);
+    expect([audio.state, audio.closes, audio.suspends]).toEqual(['closed', 1, 0]);
 
     signals.playSignal('break', 0);
+    expect(created()).toBe(2); // a new context for the new signal
     audio.render(200); // endless: keeps running across its own tones
     expect(audio.state).toBe('running');
     signals.stopSignal();
-    expect([audio.state, audio.suspends]).toEqual(['suspended', 2]);
+    expect([audio.state, audio.closes]).toEqual(['closed', 2]);
 
     const page = new EventTarget();
     signals.listenForUnlock(page);
-    page.dispatchEvent(new Event('pointerdown'));
-    await Promise.resolve();
-    expect([audio.state, audio.suspends]).toEqual(['suspended', 2]);
     signals.playSignal('next');
     page.dispatchEvent(new Event('pointerdown')); // a press while a signal sounds leaves it playing
     await Promise.resolve();
-    expect(audio.state).toBe('running');
+    expect([created(), audio.state]).toEqual([3, 'running']);
   });
 
   it('plays nothing and throws nothing where the page has no Web Audio', () => {

@@ -32,6 +32,7 @@ export interface SignalAudioContext {
   readonly destination: AudioNode;
   resume(): Promise<void>;
   suspend(): Promise<void>;
+  close(): Promise<void>;
   createOscillator(): OscillatorNode;
   createGain(): GainNode;
 }
@@ -78,9 +79,18 @@ export function createSoundSignals(options: SoundSignalsOptions): SoundSignals {
   /**
    * A running context renders silence all day long, which costs CPU in every process of the
    * web view; between signals it sleeps. Once unlocked by a press, a page may wake it again.
+   * The desktop web view needs no press, and there a context that merely sleeps still shows the
+   * program to the desktop as a media player (and keeps its audio pipeline): it is closed, and
+   * the next signal opens a new one.
    */
   function rest(audio: SignalAudioContext): void {
-    if (!playback && audio.state === 'running') audio.suspend().catch(() => {});
+    if (playback) return;
+    if (options.isNativeHost) {
+      if (context === audio) context = undefined;
+      audio.close().catch(() => {});
+    } else if (audio.state === 'running') {
+      audio.suspend().catch(() => {});
+    }
   }
 
   function ensureContext(): SignalAudioContext | undefined {
