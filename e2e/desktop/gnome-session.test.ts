@@ -150,7 +150,11 @@ describe('a break in GNOME Shell', () => {
     await breakDue();
     await until(() => gnome.playbackStreams().opened > opened, 'the break’s tone plays');
     await until(() => gnome.playbackStreams().open === 0, 'the tone has ended');
-    expect((await gnome.busNames()).filter((name) => name.startsWith('org.mpris.MediaPlayer2.'))).toEqual([]);
+    // The web process gives its player up as the audio closes, which the sound server may hear first.
+    const players = async () => (await gnome.busNames()).filter((name) => name.startsWith('org.mpris.MediaPlayer2.'));
+    await until(async () => (await players()).length === 0, 'no media player is left on the bus', 10000).catch(async (error) => {
+      throw new Error(`${String(error)}: ${JSON.stringify(await players())}`);
+    });
   });
 });
 
@@ -215,11 +219,19 @@ describe('the window in GNOME Shell', () => {
     expect(other.lines().slice(before)).not.toContain('unfocused');
   });
 
-  it('comes forward when the program is started again', async () => {
+  it.each([
+    { launcher: 'both names of the token', extra: {} },
+    { launcher: 'only Wayland’s XDG_ACTIVATION_TOKEN', extra: { DESKTOP_STARTUP_ID: '' } },
+  ])('comes forward when the program is started again by a launcher that gives $launcher', async ({ extra }) => {
     const first = await startLimberly();
     await openOther({ title: 'A document' });
 
-    const again = await gnome.launch([hostBinary], { ...env(), LIMBERLY_INSTANCE: instanceFor(env()), NO_AT_BRIDGE: '1' });
+    const again = await gnome.launch([hostBinary], {
+      ...env(),
+      LIMBERLY_INSTANCE: instanceFor(env()),
+      NO_AT_BRIDGE: '1',
+      ...extra,
+    });
     expect(again.status).toBe(0);
     expect(first.process.exitCode).toBeNull();
     await expectInFront('Limberly has the focus and is in front after a second start');

@@ -606,14 +606,61 @@ void build_window(Shell& shell) {
 
 // The first start builds the window; a later start of the program (in another process) lands
 // here too, and only raises it.
-void on_activate(GApplication*, gpointer data) {
+std::string launch_token(GApplication* app);
+
+void on_activate(GApplication* app, gpointer data) {
   auto* shell = static_cast<Shell*>(data);
   if (shell->window) {
-    gtk_window_present(GTK_WINDOW(shell->window));
+    show_window(*shell, launch_token(app));
     return;
   }
   if (shell->context) return;  // the window was built once and has closed
   build_window(*shell);
+}
+
+}  // namespace
+
+// The token this process was started with, if any.
+static std::string launch_token_of_this_start;
+
+// The application, with one addition to GTK's: it keeps the activation token a launch hands over
+// (a second start passes its launcher's), for the window to take the focus with on Wayland.
+struct LimberlyApplication {
+  GtkApplication parent_instance;
+};
+struct LimberlyApplicationClass {
+  GtkApplicationClass parent_class;
+};
+G_DEFINE_TYPE(LimberlyApplication, limberly_application, GTK_TYPE_APPLICATION)
+
+static void limberly_application_init(LimberlyApplication*) {}
+
+static void limberly_application_before_emit(GApplication* app, GVariant* platform_data) {
+  const gchar* token = nullptr;
+  if (!g_variant_lookup(platform_data, "activation-token", "&s", &token)) {
+    g_variant_lookup(platform_data, "desktop-startup-id", "&s", &token);
+  }
+  g_object_set_data_full(G_OBJECT(app), "limberly-launch-token", g_strdup(token ? token : ""), g_free);
+  G_APPLICATION_CLASS(limberly_application_parent_class)->before_emit(app, platform_data);
+}
+
+static void limberly_application_add_platform_data(GApplication* app, GVariantBuilder* builder) {
+  G_APPLICATION_CLASS(limberly_application_parent_class)->add_platform_data(app, builder);
+  if (!launch_token_of_this_start.empty()) {
+    g_variant_builder_add(builder, "{sv}", "activation-token", g_variant_new_string(launch_token_of_this_start.c_str()));
+  }
+}
+
+static void limberly_application_class_init(LimberlyApplicationClass* klass) {
+  G_APPLICATION_CLASS(klass)->before_emit = limberly_application_before_emit;
+  G_APPLICATION_CLASS(klass)->add_platform_data = limberly_application_add_platform_data;
+}
+
+namespace {
+
+std::string launch_token(GApplication* app) {
+  const auto* token = static_cast<const gchar*>(g_object_get_data(G_OBJECT(app), "limberly-launch-token"));
+  return token ? token : "";
 }
 
 // A polite end (SIGTERM from the session or a test, Ctrl-C in a terminal) closes the window the
@@ -637,13 +684,15 @@ int run_shell(int& argc, char**& argv, const ShellOptions& options) {
     executable = path;
     g_free(path);
   }
-  // A launcher's Wayland activation token travels to a running first instance the way an X11
-  // startup id does (GTK reads that one at start and hands it over with the activation), so the
-  // window it raises may take the focus.
-  if (const char* token = std::getenv("XDG_ACTIVATION_TOKEN"); token && *token && !std::getenv("DESKTOP_STARTUP_ID")) {
-    g_setenv("DESKTOP_STARTUP_ID", token, TRUE);
+  // A launcher's activation token goes with the activation to the running first instance, whose
+  // window takes the focus with it (see LimberlyApplication). GTK 3 passes on only the older
+  // DESKTOP_STARTUP_ID; newer Wayland launchers give XDG_ACTIVATION_TOKEN alone.
+  for (const char* name : {"XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID"}) {
+    if (const char* token = std::getenv(name); token && *token && launch_token_of_this_start.empty()) {
+      launch_token_of_this_start = token;
+    }
   }
-  g_unsetenv("XDG_ACTIVATION_TOKEN");
+  g_unsetenv("XDG_ACTIVATION_TOKEN");  // not for WebKit's helpers
   if (!gtk_init_check(&argc, &argv)) {
     std::fprintf(stderr, "limberly: cannot open a window: no display could be opened (is DISPLAY or WAYLAND_DISPLAY set?)\n");
     return 1;
@@ -655,7 +704,8 @@ int run_shell(int& argc, char**& argv, const ShellOptions& options) {
   shell->options = options;
   shell->args = original_args;
   const std::string app_id = instance_app_id(LIMBERLY_APP_ID, options.instance);
-  shell->app = gtk_application_new(app_id.c_str(), G_APPLICATION_DEFAULT_FLAGS);
+  shell->app = GTK_APPLICATION(g_object_new(limberly_application_get_type(), "application-id", app_id.c_str(), "flags",
+                                            G_APPLICATION_DEFAULT_FLAGS, nullptr));
   g_signal_connect(shell->app, "activate", G_CALLBACK(on_activate), shell);
   g_unix_signal_add(SIGTERM, on_terminate, shell);
   g_unix_signal_add(SIGINT, on_terminate, shell);

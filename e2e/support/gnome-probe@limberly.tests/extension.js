@@ -91,15 +91,19 @@ class Probe {
     try {
       const info = Gio.AppInfo.create_from_commandline(argv[0], null,
         Gio.AppInfoCreateFlags.SUPPORTS_STARTUP_NOTIFICATION);
-      const context = global.create_app_launch_context(0, -1);
+      // The dash launches with the time of the click that asked for it; a call from a test has
+      // no event, so it takes the shell's clock now, as a click at this moment would.
+      const context = global.create_app_launch_context(global.display.get_current_time_roundtrip(), -1);
       const token = context.get_startup_notify_id(info, []);
       const launcher = new Gio.SubprocessLauncher({ flags: Gio.SubprocessFlags.NONE });
       for (const pair of env) {
         const at = pair.indexOf('=');
         launcher.setenv(pair.slice(0, at), pair.slice(at + 1), true);
       }
-      // What a launcher gives the program it starts: GLib's older name and Wayland's.
-      launcher.setenv('DESKTOP_STARTUP_ID', token, true);
+      // What a launcher gives the program it starts: GLib's older name and Wayland's; a caller
+      // that passes DESKTOP_STARTUP_ID empty gets Wayland's alone, as newer launchers give.
+      if (env.includes('DESKTOP_STARTUP_ID=')) launcher.unsetenv('DESKTOP_STARTUP_ID');
+      else launcher.setenv('DESKTOP_STARTUP_ID', token, true);
       launcher.setenv('XDG_ACTIVATION_TOKEN', token, true);
       const child = launcher.spawnv(argv);
       await new Promise((resolve, reject) => child.wait_async(null, (p, result) => {
