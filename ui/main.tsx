@@ -4,6 +4,7 @@ import { localStore } from './core/local-store';
 import { loadSettings } from './core/settings';
 import { userExerciseStore } from './library/user-exercise-store';
 import { startLocalizer } from './locales/localizer-setup';
+import { invoke } from './system/bridge';
 import { buildInfo } from './system/build-info';
 import { hostKind } from './system/host-kind';
 import { notificationCenter } from './system/notification-center';
@@ -29,7 +30,7 @@ const windowBackground =
   hostKind === 'desktop'
     ? followWindowBackground({
         read: () => getComputedStyle(document.documentElement).backgroundColor,
-        send: (color) => import('./system/bridge').then(({ invoke }) => invoke('set_window_background', { color })),
+        send: (color) => invoke('set_window_background', { color }),
         later: (task) => setTimeout(task, 0),
         media: matchMedia('(prefers-color-scheme: dark)'),
       })

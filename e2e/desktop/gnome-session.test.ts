@@ -219,7 +219,7 @@ describe('the window in GNOME Shell', () => {
     expect(other.lines().slice(before)).not.toContain('unfocused');
   });
 
-  it.each([
+  it.each<{ launcher: string; extra: Record<string, string> }>([
     { launcher: 'both names of the token', extra: {} },
     { launcher: 'only Wayland’s XDG_ACTIVATION_TOKEN', extra: { DESKTOP_STARTUP_ID: '' } },
   ])('comes forward when the program is started again by a launcher that gives $launcher', async ({ extra }) => {
