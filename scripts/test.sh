@@ -21,9 +21,13 @@ tier() {
   times+=("$name $((SECONDS - started)) s")
 }
 
+# Lines of the tier's own session bus that are no fault of a test, so they are not shown:
 # dbus-daemon, run as root in a container whose hard limit is lower, says on every start that it
-# could not raise its file limit; that is no fault of a test, so the line is not shown.
-without_fd_limit_note() { "$@" 2> >(grep --line-buffered -v 'Failed to set fd limit to' >&2); }
+# could not raise its file limit; and a test that runs no notification server lets the bus start
+# the installed desktops' own (GNOME's, Xfce's), which end at once outside their desktop.
+without_bus_notes() {
+  "$@" 2> >(grep --line-buffered -v -e 'Failed to set fd limit to' -e "Activated service 'org.freedesktop.Notifications' failed" >&2)
+}
 
 tier typecheck npm run --silent typecheck
 tier fuzz bash scripts/fuzz.sh 30
@@ -31,7 +35,7 @@ tier host-units ctest --test-dir build/host --output-on-failure --output-junit "
 tier release bash scripts/release-check.sh
 tier ui-units npx vitest run --project unit --reporter=default --reporter=json --outputFile.json="$reports/unit.json"
 tier browser npx vitest run --project browser --reporter=default --reporter=json --outputFile.json="$reports/browser.json"
-tier desktop without_fd_limit_note dbus-run-session -- xvfb-run -a -s "-screen 0 1400x900x24" \
+tier desktop without_bus_notes dbus-run-session -- xvfb-run -a -s "-screen 0 1400x900x24" \
   npx vitest run --project desktop --reporter=default --reporter=json --outputFile.json="$reports/desktop.json"
 
 echo
