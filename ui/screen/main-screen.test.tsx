@@ -59,6 +59,8 @@ function mount(
     },
     applyTheme: (theme) => calls.push(`theme ${theme}`),
     hostKind: 'web',
+    // No site to ask: the check would reach for the test environment's idea of one.
+    checkForUpdate: () => Promise.resolve(undefined),
   };
   adjust(services);
   const { container } = render(<MainScreen services={services} />);

@@ -20,7 +20,7 @@ import { DataFolderBanner } from '../system/data-folder-banner';
 import { NotifyBanner } from '../system/notify-banner';
 import { UpdateBanner } from '../system/update-banner';
 import { watchAway } from '../system/away-signal';
-import { checkForUpdate } from '../system/update-checker';
+import { checkForUpdate, type UpdateOffer } from '../system/update-checker';
 import type { SoundSignals } from '../system/sound-signals';
 import type { BusyReason } from '../cycle/break-hold';
 import { watchBusy } from '../system/busy-watch';
@@ -50,6 +50,8 @@ export interface ScreenServices {
   >;
   applyTheme: (theme: Theme) => void;
   hostKind: HostKind;
+  /** Asks whether a newer version is out; the page's own check unless a test gives another. */
+  checkForUpdate?: () => Promise<UpdateOffer | undefined>;
 }
 
 export type EditorMode = 'create' | 'edit' | 'copy';
@@ -64,7 +66,10 @@ export const TEST_NOTIFICATION_DELAY_MS = 10000;
 /** The program's single view: it draws the break cycle's snapshot and calls its operations. */
 export function MainScreen({ services }: { services: ScreenServices }) {
   const { localizer, clock } = services;
-  const checkUpdate = useMemo(() => () => checkForUpdate({ hostKind: services.hostKind }), [services.hostKind]);
+  const checkUpdate = useMemo(
+    () => services.checkForUpdate ?? (() => checkForUpdate({ hostKind: services.hostKind })),
+    [services.hostKind, services.checkForUpdate],
+  );
   const language = useLanguage(localizer);
   const t = localizer.translate;
 
