@@ -24,9 +24,11 @@ tier() {
 # Lines of the tier's own session bus that are no fault of a test, so they are not shown:
 # dbus-daemon, run as root in a container whose hard limit is lower, says on every start that it
 # could not raise its file limit; and a test that runs no notification server lets the bus start
-# the installed desktops' own (GNOME's, Xfce's), which end at once outside their desktop.
+# an installed one (dunst), which has no display there (the bus starts before Xvfb) and ends at
+# once, saying so. The tests that need a server start their own.
 without_bus_notes() {
-  "$@" 2> >(grep --line-buffered -v -e 'Failed to set fd limit to' -e "Activated service 'org.freedesktop.Notifications' failed" >&2)
+  "$@" 2> >(grep --line-buffered -v -e 'Failed to set fd limit to' -e "Activated service 'org.freedesktop.Notifications' failed" \
+    -e 'WARNING: Cannot open X11 display' -e "Couldn't initialize X11 output" >&2)
 }
 
 tier typecheck npm run --silent typecheck
