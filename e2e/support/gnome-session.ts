@@ -11,9 +11,10 @@
 // What the shell has no interface for (its message list, the banner on screen, the stacking
 // order) a small extension inside the shell reads (gnome-probe@limberly.tests).
 import { type ChildProcess, execFile, spawn } from 'node:child_process';
-import { accessSync, constants, cpSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
-import { delimiter, join } from 'node:path';
+import { cpSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { requireTools } from './needed-tools';
 import { startPulse, type TestPulse } from './test-pulse';
 
 const here = (file: string) => fileURLToPath(new URL(file, import.meta.url));
@@ -35,18 +36,6 @@ const TOOLS: Record<string, string> = {
   pactl: 'pulseaudio-utils',
   parecord: 'pulseaudio-utils',
 };
-
-function found(tool: string): boolean {
-  const candidates = tool.includes('/') ? [tool] : (process.env.PATH ?? '').split(delimiter).map((dir) => join(dir, tool));
-  return candidates.some((path) => {
-    try {
-      accessSync(path, constants.X_OK);
-      return true;
-    } catch {
-      return false;
-    }
-  });
-}
 
 export interface ShellWindow {
   id: string;
@@ -247,12 +236,7 @@ const processesMarked = (marker: string): number[] => {
 };
 
 export async function startGnomeSession(dir: string, screen = { width: 1280, height: 800 }): Promise<GnomeSession> {
-  const missing = Object.entries(TOOLS).filter(([tool]) => !found(tool));
-  if (missing.length) {
-    throw new Error(
-      `the GNOME session needs ${missing.map(([tool, pkg]) => `${tool} (Debian: ${pkg})`).join(', ')}; scripts/setup.sh installs them`,
-    );
-  }
+  requireTools('the GNOME session', TOOLS, '; scripts/setup.sh installs them');
   const started = Date.now();
   const home = join(dir, 'home');
   const runtime = join(dir, 'runtime');

@@ -5,8 +5,9 @@
 // The helpers drive it as a user does: through the X server (xdotool, wmctrl, screenshots) and the
 // desktop's own command-line tools.
 import { type ChildProcess, execFile, spawn } from 'node:child_process';
-import { accessSync, constants, mkdirSync, writeFileSync } from 'node:fs';
-import { delimiter, join } from 'node:path';
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { requireTools } from './needed-tools';
 import { emptyBusConfig } from './notification-server';
 import { startPulse, type TestPulse } from './test-pulse';
 
@@ -37,18 +38,6 @@ const DAEMON_TOOLS: Record<NotificationDaemon, Record<string, string>> = {
   'xfce4-notifyd': { [XFCE4_NOTIFYD]: 'xfce4-notifyd' },
   dunst: { dunst: 'dunst', dunstctl: 'dunst' },
 };
-
-function found(tool: string): boolean {
-  const candidates = tool.includes('/') ? [tool] : (process.env.PATH ?? '').split(delimiter).map((dir) => join(dir, tool));
-  return candidates.some((path) => {
-    try {
-      accessSync(path, constants.X_OK);
-      return true;
-    } catch {
-      return false;
-    }
-  });
-}
 
 export interface Rect {
   x: number;
@@ -308,10 +297,7 @@ function findButtons(capture: Capture): Rect[] {
 
 export async function startX11Desktop(dir: string, options: X11DesktopOptions): Promise<X11Desktop> {
   const needed = { ...TOOLS, ...DAEMON_TOOLS[options.daemon] };
-  const missing = Object.entries(needed).filter(([tool]) => !found(tool));
-  if (missing.length) {
-    throw new Error(`the X11 desktop needs ${missing.map(([tool, pkg]) => `${tool} (Debian: ${pkg})`).join(', ')}`);
-  }
+  requireTools('the X11 desktop', needed);
   const screen = options.screen ?? { width: 1600, height: 1000 };
   for (const sub of ['config', 'cache', 'data', 'runtime']) mkdirSync(join(dir, sub), { recursive: true, mode: 0o700 });
   const channels = join(dir, 'config', 'xfce4', 'xfconf', 'xfce-perchannel-xml');
