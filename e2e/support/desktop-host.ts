@@ -64,7 +64,7 @@ export async function startHost(
   let driver: ChildProcess | undefined;
   let base = '';
   const startDriver = async () => {
-    if (driver) {
+    if (driver && driver.exitCode === null && driver.signalCode === null) {
       const ended = new Promise((resolve) => driver!.once('exit', resolve));
       driver.kill('SIGTERM');
       await ended;
@@ -90,8 +90,12 @@ export async function startHost(
         return await WebDriverSession.create(base);
       } catch (error) {
         if (Date.now() > deadline || host.exitCode !== null) {
-          throw new Error(`could not attach to the host: ${String(error)}\n${errors}`);
+          const driverState = driver?.exitCode === null ? 'running' : `ended (${driver?.exitCode ?? driver?.signalCode})`;
+          throw new Error(`could not attach to the host: ${String(error)}; the driver ${driverState}\n${errors}`);
         }
+        // A driver that could not listen (another program took its port first) ends at once:
+        // another port, another driver.
+        if (driver && driver.exitCode !== null) await startDriver();
         await new Promise((resolve) => setTimeout(resolve, 200));
       }
     }
