@@ -5,7 +5,7 @@ import { type ChildProcess, spawn } from 'node:child_process';
 import { existsSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { emptyBusConfig, startEmptyBus } from './notification-server';
+import { busConfig, startEmptyBus } from './notification-server';
 import { repoRoot } from './ports';
 
 export const fakeAwayBinary = fileURLToPath(new URL('build/host/fake-away-services', repoRoot));
@@ -21,7 +21,7 @@ export interface FakeAwayServices {
 export async function startFakeAway(dir: string, sessionAddress: string, options: { mutter?: boolean } = {}): Promise<FakeAwayServices> {
   if (!existsSync(fakeAwayBinary)) throw new Error(`no executable at ${fakeAwayBinary}; build the host first`);
   const config = join(dir, 'system-bus.conf');
-  writeFileSync(config, emptyBusConfig.replace('<type>session</type>', '<type>system</type>'));
+  writeFileSync(config, busConfig('system', 'unix:tmpdir=/tmp'));
   const system = await startEmptyBus(config);
   const child: ChildProcess = spawn(fakeAwayBinary, options.mutter === false ? ['--no-mutter'] : [], {
     env: { ...process.env, DBUS_SESSION_BUS_ADDRESS: sessionAddress, DBUS_SYSTEM_BUS_ADDRESS: system.address },

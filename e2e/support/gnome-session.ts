@@ -15,6 +15,7 @@ import { cpSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from 'nod
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { requireTools } from './needed-tools';
+import { busConfig } from './notification-server';
 import { startPulse, type TestPulse } from './test-pulse';
 
 const here = (file: string) => fileURLToPath(new URL(file, import.meta.url));
@@ -151,37 +152,6 @@ export async function until<T>(check: () => T | Promise<T>, what: string, limitM
     await new Promise((resolve) => setTimeout(resolve, 100));
   }
 }
-
-const systemBusConfig = (socket: string) => `<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>system</type>
-  <listen>unix:path=${socket}</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-`;
-
-// The session bus of a login: services start on demand from the standard directories (the
-// shell's notification service, dconf), and a monitor may read what crosses it.
-const sessionBusConfig = (socket: string) => `<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:path=${socket}</listen>
-  <auth>EXTERNAL</auth>
-  <standard_session_servicedirs/>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-`;
 
 /** Reads dbus-monitor's text: each message's header and its top-level values. */
 export function parseMonitor(text: string): BusMessage[] {
@@ -341,8 +311,9 @@ export async function startGnomeSession(dir: string, screen = { width: 1280, hei
   };
 
   try {
-    writeFileSync(join(dir, 'system-bus.conf'), systemBusConfig(systemSocket));
-    writeFileSync(join(dir, 'session-bus.conf'), sessionBusConfig(sessionSocket));
+    writeFileSync(join(dir, 'system-bus.conf'), busConfig('system', `unix:path=${systemSocket}`));
+    // The session bus of a login: services start on demand (the shell's notification service, dconf).
+    writeFileSync(join(dir, 'session-bus.conf'), busConfig('session', `unix:path=${sessionSocket}`, true));
     const buses = [
       launch('system bus', 'dbus-daemon', [`--config-file=${join(dir, 'system-bus.conf')}`, '--nofork', '--print-address=1']),
       launch('session bus', 'dbus-daemon', [`--config-file=${join(dir, 'session-bus.conf')}`, '--nofork', '--print-address=1']),

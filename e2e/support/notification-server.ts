@@ -46,12 +46,17 @@ export async function startEmptyBus(configPath: string): Promise<{ address: stri
   return { address, stop: () => daemon.kill('SIGTERM') };
 }
 
-export const emptyBusConfig = `<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN"
+/**
+ * A private bus's configuration: anyone may own any name and read what crosses it; with
+ * `services`, names start on demand from the standard session directories, as in a login.
+ */
+export function busConfig(type: 'session' | 'system', listen: string, services = false): string {
+  return `<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig>
-  <type>session</type>
-  <listen>unix:tmpdir=/tmp</listen>
-  <auth>EXTERNAL</auth>
+  <type>${type}</type>
+  <listen>${listen}</listen>
+  <auth>EXTERNAL</auth>${services ? '\n  <standard_session_servicedirs/>' : ''}
   <policy context="default">
     <allow send_destination="*" eavesdrop="true"/>
     <allow eavesdrop="true"/>
@@ -59,3 +64,6 @@ export const emptyBusConfig = `<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D
   </policy>
 </busconfig>
 `;
+}
+
+export const emptyBusConfig = busConfig('session', 'unix:tmpdir=/tmp');

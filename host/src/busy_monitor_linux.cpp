@@ -501,8 +501,7 @@ struct BusyMonitor::Impl {
          });
   }
 
-
-  static void on_xfconf_changed(GDBusConnection*, const gchar* sender, const gchar*, const gchar*, const gchar* signal,
+  static void on_xfconf_changed(GDBusConnection*, const gchar* sender, const gchar*, const gchar*, const gchar*,
                                 GVariant* parameters, gpointer self) {
     auto* impl = static_cast<Impl*>(self);
     if (!sender || impl->xfconf_owner != sender) return;
@@ -513,9 +512,7 @@ struct BusyMonitor::Impl {
     g_variant_get(parameters, "(&s&sv)", &channel, &name, &value);
     if (std::strcmp(channel, xfconf_channel) == 0 && std::strcmp(name, xfconf_dnd_property) == 0) {
       ++impl->xfconf_generation;  // any read in flight is older
-      impl->signals.xfce_do_not_disturb =
-          std::strcmp(signal, "PropertyChanged") == 0 && g_variant_is_of_type(value, G_VARIANT_TYPE_BOOLEAN) &&
-          g_variant_get_boolean(value);
+      impl->signals.xfce_do_not_disturb = g_variant_is_of_type(value, G_VARIANT_TYPE_BOOLEAN) && g_variant_get_boolean(value);
       impl->update();
     }
     g_variant_unref(value);
@@ -584,7 +581,6 @@ struct BusyMonitor::Impl {
          });
   }
 
-
   void update_inhibited() {
     signals.idle_inhibited = false;
     for (const auto& watch : inhibit_watches) signals.idle_inhibited = signals.idle_inhibited || watch->inhibited;
@@ -630,7 +626,6 @@ struct BusyMonitor::Impl {
            if (--*pending == 0 && !dnd_settled) settle(dnd_settled);
          });
   }
-
 
   // A "(v)" answer holding true; anything else (no answer, another type) is false.
   static bool reply_is_true(GVariant* reply) {

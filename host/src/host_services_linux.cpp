@@ -129,37 +129,29 @@ LinuxHostServices::LinuxHostServices(GDBusConnection* bus, GApplication* app, st
         [](GDBusConnection*, const gchar*, gpointer self) { static_cast<LinuxHostServices*>(self)->server_vanished(); },
         this, nullptr);
     // A click on the break's notification brings the window back (it may be hidden in the tray).
+    // Servers of version 1.2 send a token first (ActivationToken), with which the window may take
+    // the focus; both signals carry the notification's id and a word.
     action_subscription_ = g_dbus_connection_signal_subscribe(
-        bus_, bus_name, interface_name, "ActionInvoked", object_path, nullptr, G_DBUS_SIGNAL_FLAGS_NONE,
-        [](GDBusConnection*, const gchar* sender, const gchar*, const gchar*, const gchar*, GVariant* parameters,
+        bus_, bus_name, interface_name, nullptr, object_path, nullptr, G_DBUS_SIGNAL_FLAGS_NONE,
+        [](GDBusConnection*, const gchar* sender, const gchar*, const gchar*, const gchar* signal, GVariant* parameters,
            gpointer self) {
           auto* services = static_cast<LinuxHostServices*>(self);
           // Any program may send a signal naming the server's well-known name; only its owner speaks.
           if (!sender || services->server_owner_ != sender) return;
           if (!g_variant_is_of_type(parameters, G_VARIANT_TYPE("(us)"))) return;
           guint32 id = 0;
-          const gchar* action = nullptr;
-          g_variant_get(parameters, "(u&s)", &id, &action);
-          const bool shows = std::strcmp(action, "default") == 0 || std::strcmp(action, show_action) == 0;
-          const std::string token = std::exchange(services->activation_token_, {});
-          if (id != 0 && id == services->shown_id_ && shows && services->notification_clicked_) {
-            services->notification_clicked_(token);
+          const gchar* word = nullptr;
+          g_variant_get(parameters, "(u&s)", &id, &word);
+          if (id == 0 || id != services->shown_id_) return;
+          if (std::strcmp(signal, "ActivationToken") == 0) {
+            // A token is a short opaque word; anything longer is not one.
+            if (std::strlen(word) <= 256) services->activation_token_ = word;
+            return;
           }
-        },
-        this, nullptr);
-    // Servers of version 1.2 send a token with the click, so the window it shows may take the focus.
-    token_subscription_ = g_dbus_connection_signal_subscribe(
-        bus_, bus_name, interface_name, "ActivationToken", object_path, nullptr, G_DBUS_SIGNAL_FLAGS_NONE,
-        [](GDBusConnection*, const gchar* sender, const gchar*, const gchar*, const gchar*, GVariant* parameters,
-           gpointer self) {
-          auto* services = static_cast<LinuxHostServices*>(self);
-          if (!sender || services->server_owner_ != sender) return;
-          if (!g_variant_is_of_type(parameters, G_VARIANT_TYPE("(us)"))) return;
-          guint32 id = 0;
-          const gchar* token = nullptr;
-          g_variant_get(parameters, "(u&s)", &id, &token);
-          // A token is a short opaque word; anything longer is not one.
-          if (id != 0 && id == services->shown_id_ && std::strlen(token) <= 256) services->activation_token_ = token;
+          if (std::strcmp(signal, "ActionInvoked") != 0) return;
+          const std::string token = std::exchange(services->activation_token_, {});
+          const bool shows = std::strcmp(word, "default") == 0 || std::strcmp(word, show_action) == 0;
+          if (shows && services->notification_clicked_) services->notification_clicked_(token);
         },
         this, nullptr);
   }
@@ -167,7 +159,6 @@ LinuxHostServices::LinuxHostServices(GDBusConnection* bus, GApplication* app, st
 
 LinuxHostServices::~LinuxHostServices() {
   if (action_subscription_) g_dbus_connection_signal_unsubscribe(bus_, action_subscription_);
-  if (token_subscription_) g_dbus_connection_signal_unsubscribe(bus_, token_subscription_);
   if (watch_id_) g_bus_unwatch_name(watch_id_);
   if (icon_hint_) g_variant_unref(icon_hint_);
   if (bus_) g_object_unref(bus_);
@@ -252,7 +243,7 @@ void LinuxHostServices::show_notification(const NotificationRequest& request, st
       g_variant_builder_add(&hints, "{sv}", "desktop-entry", g_variant_new_string(LIMBERLY_APP_ID));
       if (icon_hint_) g_variant_builder_add(&hints, "{sv}", "image-data", icon_hint_);
       // A call to a break is answered by the user, not by a timer: critical urgency and no expiry
-      // are what the notification specification gives for that, and servers keep it on screen.
+      // keep it on screen until then, where the server would otherwise take it away.
       if (request.persistent) g_variant_builder_add(&hints, "{sv}", "urgency", g_variant_new_byte(2));
       const std::uint64_t generation = server_generation_;
       // The default action is what a click on the notification does; it carries no button, and

@@ -85,9 +85,6 @@ class LinuxHostServices final : public HostServices {
   void on_notification_clicked(std::function<void(const std::string& token)> clicked) {
     notification_clicked_ = std::move(clicked);
   }
-  // The program is ending: its notification is withdrawn rather than left in the desktop's list.
-  // Queued like any close; the caller flushes the bus before the process ends.
-  void withdraw_notification_at_exit() { close_notification(); }
 
   // What the server said it can do; unknown until it answers, and again after it restarts.
   enum class Markup { unknown, plain, markup };
@@ -122,7 +119,6 @@ class LinuxHostServices final : public HostServices {
   LinuxTray* tray_ = nullptr;
   std::function<void(const std::string&)> notification_clicked_;
   guint action_subscription_ = 0;
-  guint token_subscription_ = 0;
   // The server's token for the click on the shown notification (ActivationToken comes just
   // before ActionInvoked).
   std::string activation_token_;

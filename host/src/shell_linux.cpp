@@ -294,7 +294,8 @@ void window_destroyed(Shell& shell) {
   shell.bridge.view = nullptr;
   LinuxHostServices* services = shell.bridge.services;
   if (services) {
-    services->withdraw_notification_at_exit();
+    // Withdrawn rather than left in the desktop's list; run_shell flushes the bus before the end.
+    services->close_notification();
     services->on_notification_clicked(nullptr);
     services->on_window_background(nullptr);
     services->attach_tray(nullptr);
@@ -424,16 +425,6 @@ gboolean on_delete(GtkWidget* window, GdkEvent*, gpointer data) {
   return TRUE;
 }
 
-// Turns off one of WebKit's features by its identifier; a WebKit without it has nothing to turn off.
-void disable_feature(WebKitSettings* settings, std::string_view identifier) {
-  WebKitFeatureList* features = webkit_settings_get_all_features();
-  for (gsize i = 0; i < webkit_feature_list_get_length(features); ++i) {
-    WebKitFeature* feature = webkit_feature_list_get(features, i);
-    if (identifier == webkit_feature_get_identifier(feature)) webkit_settings_set_feature_enabled(settings, feature, FALSE);
-  }
-  webkit_feature_list_unref(features);
-}
-
 // Started at login: the window must neither come up in front nor take the focus. X11 window
 // managers honour an iconic state set before the window maps; Wayland compositors ignore that
 // and take a minimize request only from a mapped window, so there it follows the first map, and
@@ -505,9 +496,6 @@ void build_window(Shell& shell) {
   // A break tone must sound although nothing was pressed since the page loaded; the setting
   // above covers media elements, this policy lets an AudioContext start.
   WebKitWebsitePolicies* policies = webkit_website_policies_new_with_policies("autoplay", WEBKIT_AUTOPLAY_ALLOW, nullptr);
-  // WebKit's media sessions offer every page that plays sound to the desktop as a media player
-  // (MPRIS): a break tone would leave an inert "Unknown title" player in the desktop's list.
-  disable_feature(settings, "MediaSession");
 
   // The bridge: one global defined before any page script runs, in the top frame only.
   const std::string icon_png = embedded_icon_png();

@@ -1,8 +1,6 @@
-import type { BusyReason } from '../cycle/break-hold';
+import { BUSY_REASONS, type BusyReason } from '../cycle/break-hold';
 import type { Localizer } from '../locales/localizer';
 import { SwitchSetting } from './switch-setting';
-
-const ALL_REASONS: readonly BusyReason[] = ['call', 'fullscreen', 'dnd'];
 
 /**
  * The switch for holding breaks while the user is busy; only the desktop host can tell that.
@@ -24,7 +22,7 @@ export function HoldBreaksSetting({
   let note = t('settings.holdBreaksHint');
   if (seen && seen.length === 0) {
     note = t('settings.holdBreaksSeenNone');
-  } else if (seen && ALL_REASONS.some((reason) => !seen.includes(reason))) {
+  } else if (seen && BUSY_REASONS.some((reason) => !seen.includes(reason))) {
     const names = seen.map((reason) => t(`settings.holdBreaksReason.${reason}`));
     note = t('settings.holdBreaksSeen', { seen: names.join(t('settings.holdBreaksAnd')) });
   }
