@@ -210,6 +210,56 @@ it('keeps running hidden when closed with the setting on: breaks still notify, a
   expect(await running.exited).toBe(0);
 });
 
+it('ignores clicks and Do Not Disturb that another program sends in the notification server’s name', async () => {
+  await bus.startServer();
+  tray = await startFakeTray(bus.address);
+  running = await startHost(envFor('foreign'));
+  const { session } = running;
+  await waitForPage(session);
+  await eventually(async () => (await traySwitch(session))[1] === false, 'the switch is offered');
+  await traySwitch(session, true);
+  await hostCaughtUp(session);
+  expect(closeWindow(running.process.pid!)).toBe(1);
+  await eventually(async () => (await visibility(session)) === 'hidden', 'the window hides');
+  await session.execute(
+    `localStorage.setItem('lb.timer', JSON.stringify({ phase: 'working', endsAt: Date.now() - 1000, durationMs: 1800000 }))`,
+  );
+  await session.navigate('app://main/');
+  await eventually(() => bus.calls().some((c) => c.method === 'Notify' && c.summary === 'Time to move!'), 'the notification');
+
+  // Signals addressed straight to each connection on the bus, so no match rule filters them on
+  // the way: only the host's own check of who sent them can.
+  const dbus = (...args: string[]) =>
+    execFileSync('gdbus', args, { env: { ...process.env, DBUS_SESSION_BUS_ADDRESS: bus.address }, encoding: 'utf8' });
+  const names = dbus('call', '--session', '--dest', 'org.freedesktop.DBus', '--object-path', '/org/freedesktop/DBus',
+    '--method', 'org.freedesktop.DBus.ListNames').match(/:\d+\.\d+/g)!;
+  const emit = (signal: string, ...args: string[]) => {
+    for (const dest of names) {
+      dbus('emit', '--session', '--dest', dest, '--object-path', '/org/freedesktop/Notifications', '--signal', signal, ...args);
+    }
+  };
+  for (const id of ['1', '2', '3']) {
+    emit('org.freedesktop.Notifications.ActivationToken', id, 'forged-token');
+    emit('org.freedesktop.Notifications.ActionInvoked', id, 'default');
+  }
+  emit('org.freedesktop.DBus.Properties.PropertiesChanged', 'org.freedesktop.Notifications', "{'Inhibited': <true>}", '@as []');
+  // The tray's menu is answered on the host's main loop, after the signals that reached it first.
+  await tray.menu();
+  await hostCaughtUp(session);
+  expect(await visibility(session)).toBe('hidden');
+  expect(await session.execute('return document.title')).toBe('⏰ Time to move!');
+  // What the host itself says the user is busy with, as the page asks it after a reload.
+  const busyReason = () =>
+    session.executeAsync<string | null>(`const done = arguments[arguments.length - 1];
+      window.__LIMBERLY_BRIDGE__.invoke('busy_state').then((state) => done(state.reason ?? null), () => done('error'));`);
+  expect(await busyReason()).toBeNull();
+  expect(await session.execute(`return JSON.parse(localStorage.getItem('lb.breakHold') || '{}').reason ?? null`)).toBeNull();
+
+  // The server itself is heard.
+  bus.flipInhibited();
+  await eventually(async () => (await busyReason()) === 'dnd', 'the server’s own Do Not Disturb is heard');
+});
+
 // Any program on the session bus can call the menu. Freed memory is poisoned, so an event that
 // reaches the web view after the window is gone ends in a crash rather than passing unseen.
 const poisoned = { MALLOC_PERTURB_: '165' };
