@@ -54,15 +54,13 @@ const hostCaughtUp = (session: WebDriverSession) =>
     window.__LIMBERLY_BRIDGE__.invoke('data_folder_status').then(done, done);`);
 
 /** The "keep running in the tray" switch in the settings panel: [checked, disabled, its note]. */
-async function traySwitch(session: WebDriverSession, click = false) {
+async function traySwitch(session: WebDriverSession) {
   return session.execute<[boolean, boolean, string | null]>(
     `if (!document.querySelector('.settings-popover')) document.querySelector('.timer-settings .icon-btn').click();
      const input = [...document.querySelectorAll('.settings-popover input[role=switch]')]
        .find((el) => /tray|трее/.test(el.closest('label').textContent));
-     if (arguments[0] && !input.disabled) input.click();
      const note = input.getAttribute('aria-describedby');
      return [input.checked, input.disabled, note && document.getElementById(note).textContent];`,
-    [click],
   );
 }
 
@@ -152,7 +150,7 @@ it('says what the dial says while a break is held, in both languages, and calls 
   expect(running.stderr()).not.toMatch(/CRITICAL|Segmentation/);
 });
 
-it('keeps running hidden when closed with the setting on: breaks still notify, and it comes back', async () => {
+it('keeps running hidden when closed, as it does by default, and says so the first time: breaks still notify, and it comes back', async () => {
   await bus.startServer({ click: true });
   tray = await startFakeTray(bus.address);
   const env = envFor('hide');
@@ -160,13 +158,20 @@ it('keeps running hidden when closed with the setting on: breaks still notify, a
   const { session } = running;
   await waitForPage(session);
 
-  // Offered once the tray has the icon; off until the user turns it on.
+  // Offered once the tray has the icon, and on unless the user turns it off.
   await eventually(async () => (await traySwitch(session))[1] === false, 'the switch is offered');
-  expect(await traySwitch(session, true)).toEqual([true, false, null]);
-  expect(await session.execute(`return JSON.parse(localStorage.getItem('lb.settings')).keepInTray`)).toBe(true);
+  expect(await traySwitch(session)).toEqual([true, false, null]);
   await hostCaughtUp(session);
 
-  // Closed: hidden, not ended; the tray's menu offers it back.
+  // The first close says where the program went and how to quit it. This server clicks every
+  // notification at once, and a click on this one brings the window back.
+  const notices = () => bus.calls().filter((c) => c.method === 'Notify' && c.summary === 'Limberly keeps running in the tray');
+  expect(closeWindow(running.process.pid!)).toBe(1);
+  await eventually(() => notices().length === 1, 'the first close is explained');
+  expect(notices()[0]!.body).toBe('Breaks go on. To quit, choose Quit in the menu of its tray icon.');
+  await eventually(async () => (await visibility(session)) === 'visible', 'a click on the notice shows the window');
+
+  // Closed again: hidden, not ended, said only once; the tray's menu offers it back.
   expect(closeWindow(running.process.pid!)).toBe(1);
   await eventually(async () => (await visibility(session)) === 'hidden', 'the window hides');
   expect(running.process.exitCode).toBeNull();
@@ -208,6 +213,7 @@ it('keeps running hidden when closed with the setting on: breaks still notify, a
   expect(await traySwitch(session)).toEqual([false, true, expect.stringContaining('no tray icons')]);
   expect(closeWindow(running.process.pid!)).toBe(1);
   expect(await running.exited).toBe(0);
+  expect(notices()).toHaveLength(1);
 });
 
 it('ignores clicks and Do Not Disturb that another program sends in the notification server’s name', async () => {
@@ -217,7 +223,6 @@ it('ignores clicks and Do Not Disturb that another program sends in the notifica
   const { session } = running;
   await waitForPage(session);
   await eventually(async () => (await traySwitch(session))[1] === false, 'the switch is offered');
-  await traySwitch(session, true);
   await hostCaughtUp(session);
   expect(closeWindow(running.process.pid!)).toBe(1);
   await eventually(async () => (await visibility(session)) === 'hidden', 'the window hides');

@@ -259,7 +259,7 @@ describe('on Xfce with xfce4-notifyd', () => {
         [click],
       );
     await eventually(async () => (await toggle(false))[1] === false, 'the switch is offered');
-    expect(await toggle(true)).toEqual([true, false]);
+    expect(await toggle(false)).toEqual([true, false]); // on by default
     await hostCaughtUp(first.session);
     await first.stop();
     await eventually(async () => (await desktop.trayItems()).length === 0, 'the icon leaves the tray');

@@ -416,12 +416,13 @@ void attach_tray(Shell& shell, GDBusConnection* bus, const std::string& icon_png
   shell.bridge.services->on_notification_clicked([&shell](const std::string& token) { show_window(shell, token); });
 }
 
-// Closing the window hides it while the user keeps the program in the tray; otherwise it ends
-// the program, as it always did.
+// Closing the window hides it while a tray holds the icon and the user keeps the program there
+// (the default); otherwise it ends the program.
 gboolean on_delete(GtkWidget* window, GdkEvent*, gpointer data) {
   auto* shell = static_cast<Shell*>(data);
   if (!shell->tray || !shell->tray->hides_on_close()) return FALSE;
   gtk_widget_hide(window);
+  shell->events.emit("tray", {{"closed", true}});  // the page says, once, where the program went
   return TRUE;
 }
 

@@ -95,7 +95,7 @@ class LinuxTray {
   // Bumped whenever the watcher comes or goes, so a late answer of a gone one changes nothing.
   std::uint64_t watcher_generation_ = 0;
   bool registered_ = false;
-  bool keep_running_ = false;
+  bool keep_running_ = true;  // the page's default, until it or the remembered choice says otherwise
   bool quitting_ = false;
 
   TrayState state_;

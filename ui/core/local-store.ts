@@ -26,6 +26,7 @@ export const STORE_KEYS = {
   seriesStart: 'lb.seriesStart',
   userExercises: 'lb.userExercises',
   updateDismissed: 'lb.updateDismissed',
+  closedToTrayTold: 'lb.closedToTrayTold',
 } as const;
 
 export type StoreKey = (typeof STORE_KEYS)[keyof typeof STORE_KEYS];

@@ -42,7 +42,7 @@ describe('loadSettings', () => {
     ['signalRepeat', 4, 1],
     ['signalRepeat', 0, 0],
     ['theme', 'blue', 'auto'],
-    ['keepInTray', 1, false],
+    ['keepInTray', 1, true],
     ['awayAsBreak', 'yes', true],
     ['awayAsBreak', false, false],
   ])('mends a stored %s of %j to %j', (field, stored, expected) => {

@@ -37,7 +37,9 @@ export const DEFAULT_SETTINGS: Readonly<Settings> = Object.freeze({
   signalRepeat: 1,
   theme: 'auto',
   holdBreaks: true,
-  keepInTray: false,
+  // Where a tray holds the icon, closing the window keeps the program there, as users expect of
+  // a reminder; without a tray the host ends it on close whatever this says.
+  keepInTray: true,
   awayAsBreak: true,
 });
 

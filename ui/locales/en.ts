@@ -245,6 +245,8 @@ export const en = {
     breakTitle: 'Time to move!',
     breakBody: 'Next: {{name}}',
     showAction: 'Show',
+    closedToTrayTitle: 'Limberly keeps running in the tray',
+    closedToTrayBody: 'Breaks go on. To quit, choose Quit in the menu of its tray icon.',
     default: "Notifications are off. With the tab in the background you won't know it's time to move.",
     enable: 'Turn on notifications',
     denied: 'Notifications from this site are blocked in the browser. Click the icon left of the site address and allow Notifications.',

@@ -252,6 +252,8 @@ export const ru: RussianShape<EnglishTable> = {
     breakTitle: 'Пора подвигаться!',
     breakBody: 'Далее: {{name}}',
     showAction: 'Показать',
+    closedToTrayTitle: 'Limberly продолжает работать в трее',
+    closedToTrayBody: 'Перерывы продолжаются. Чтобы выйти, выберите «Выйти» в меню значка в трее.',
     default: 'Уведомления выключены. Если вкладка в фоне, вы не узнаете, что пора подвигаться.',
     enable: 'Включить уведомления',
     denied:

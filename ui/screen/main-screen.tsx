@@ -21,6 +21,7 @@ import { NotifyBanner } from '../system/notify-banner';
 import { UpdateBanner } from '../system/update-banner';
 import { watchAway } from '../system/away-signal';
 import { checkForUpdate, type UpdateOffer } from '../system/update-checker';
+import { tellClosedToTray } from '../system/tray-sync';
 import type { SoundSignals } from '../system/sound-signals';
 import type { BusyReason } from '../cycle/break-hold';
 import { watchBusy } from '../system/busy-watch';
@@ -91,7 +92,11 @@ export function MainScreen({ services }: { services: ScreenServices }) {
   useLayoutEffect(() => () => cycle.dispose(), [cycle]);
   const snapshot = useCycle(cycle);
   const { settings, phase, step, entries, perBreak, list, current, customSets, permission, held } = snapshot;
-  const trayAvailable = useTray(cycle, services.hostKind, snapshot.settings.keepInTray, language);
+  const trayAvailable = useTray(cycle, services.hostKind, snapshot.settings.keepInTray, language, () =>
+    tellClosedToTray(cycle, services.store, () =>
+      services.notifications.showNotification(t('notify.closedToTrayTitle'), t('notify.closedToTrayBody')),
+    ),
+  );
 
   // View state: which dialog is open.
   const [restartConfirmOpen, setRestartConfirmOpen] = useState(false);

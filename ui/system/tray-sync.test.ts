@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { Phase } from '../core/break-timer';
 import type { HeldReason } from '../cycle/break-hold';
-import { applyTrayAction, TRAY_SNOOZE_MS, TraySync, type TrayCycle, type TrayHost } from './tray-sync';
+import { applyTrayAction, tellClosedToTray, TRAY_SNOOZE_MS, TraySync, type TrayCycle, type TrayHost } from './tray-sync';
 
 function fakeCycle(phase: Phase = 'idle', endsAt: number | null = null) {
   const calls: string[] = [];
@@ -153,5 +153,25 @@ describe('TraySync', () => {
     for (const junk of [null, 'go', ['go'], { act: 'go' }]) emit(junk);
     emit({ action: 'go' });
     expect(calls).toEqual(['go']);
+  });
+
+  it('says once that the window went to the tray, never over a calling break', () => {
+    const stored = new Map<string, string>();
+    const store = { readText: (key: string) => stored.get(key) ?? null, writeText: (key: string, text: string) => void stored.set(key, text) };
+    const { cycle } = fakeCycle('alert', 1000);
+    const { host, emit } = fakeHost();
+    let told = 0;
+    new TraySync(cycle, host, 'en', () => tellClosedToTray(cycle, store, () => told++)).start();
+    emit({ closed: 'yes' });
+    emit({ closed: true });
+    expect(told).toBe(0); // the break's own notification stays
+    cycle.read('working', 5000);
+    emit({ closed: true });
+    emit({ closed: true });
+    expect(told).toBe(1);
+    // A storage that cannot keep the mark: said again at a later close rather than never.
+    const forgetful = { readText: () => null, writeText: () => {} };
+    tellClosedToTray(cycle, forgetful, () => told++);
+    expect(told).toBe(2);
   });
 });

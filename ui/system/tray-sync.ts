@@ -8,10 +8,13 @@
  *
  * The menu's cycle items come back as the host event `tray` with {action}; the page carries them
  * out only when the phase still offers them (the menu may have been open while the phase moved
- * on). {available} in the same event says a tray appeared or went away.
+ * on). {available} in the same event says a tray appeared or went away, and {closed} that the
+ * user closed the window and it went to the tray.
  */
 import { SNOOZE_MS, type Phase, type TimerView } from '../core/break-timer';
 import type { HeldReason } from '../cycle/break-hold';
+import type { LocalStore } from '../core/local-store';
+import { STORE_KEYS } from '../core/local-store';
 import { invoke } from './bridge';
 import { onHostEvent } from './host-events';
 
@@ -47,6 +50,21 @@ export function applyTrayAction(cycle: TrayCycle, action: unknown): void {
   else if (action === 'snooze' && phase === 'alert') cycle.snooze(TRAY_SNOOZE_MS);
 }
 
+/**
+ * The first time the window goes to the tray on close, says so, with how to quit: a window that
+ * vanishes while the program runs on would otherwise look like a program that will not quit.
+ * Never over a calling break (its notification would be replaced); it is said at a later close.
+ */
+export function tellClosedToTray(
+  cycle: Pick<TrayCycle, 'countdown'>,
+  store: Pick<LocalStore, 'readText' | 'writeText'>,
+  show: () => void,
+): void {
+  if (store.readText(STORE_KEYS.closedToTrayTold) !== null || cycle.countdown.phase === 'alert') return;
+  show();
+  store.writeText(STORE_KEYS.closedToTrayTold, 'yes');
+}
+
 function availableIn(answer: unknown): boolean | null {
   if (typeof answer === 'object' && answer !== null && 'available' in answer) {
     const { available } = answer as { available: unknown };
@@ -66,6 +84,7 @@ export class TraySync {
     private readonly cycle: TrayCycle,
     private readonly host: TrayHost,
     language: string,
+    private readonly onClosed: () => void = () => {},
   ) {
     this.language = language;
   }
@@ -79,9 +98,10 @@ export class TraySync {
       this.cycle.subscribe(() => this.send()),
       this.host.listen((payload) => {
         if (typeof payload !== 'object' || payload === null) return;
-        const event = payload as { action?: unknown; available?: unknown };
+        const event = payload as { action?: unknown; available?: unknown; closed?: unknown };
         if ('action' in event) applyTrayAction(this.cycle, event.action);
         if (typeof event.available === 'boolean') this.setAvailable(event.available);
+        if (event.closed === true) this.onClosed();
       }),
     );
     this.send();
