@@ -51,7 +51,8 @@ export default defineConfig({
           environment: 'node',
           testTimeout: 30000,
           hookTimeout: 60000,
-          fileParallelism: false,
+          // Each file has its own Chromium, server and driven clock, and spends much of its time
+          // waiting on the browser, so files run side by side (one per core).
         },
       },
       {

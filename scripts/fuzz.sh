@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and libFuzzer and runs them, sharing the given seconds
 # (default 300): the bridge (envelope parsing and command dispatch) and the update manifest.
-# Usage: scripts/fuzz.sh [seconds]
+# Usage: scripts/fuzz.sh [seconds | --build-only]
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 seconds=${1:-300}
 CXX=clang++ cmake -S host -B build/fuzz -G Ninja -DLIMBERLY_FUZZ=ON -DLIMBERLY_TESTS=OFF >/dev/null
 cmake --build build/fuzz --target fuzz-bridge fuzz-manifest
+[ "$seconds" = --build-only ] && exit 0
 # Commands that write the user's settings (start at login) must not reach the real ones.
 XDG_CONFIG_HOME=$(mktemp -d)
 export XDG_CONFIG_HOME
