@@ -609,10 +609,16 @@ export async function startX11Desktop(dir: string, options: X11DesktopOptions): 
       clickTray,
       chooseFromTrayMenu: async (place) => {
         await clickTray(3);
-        await until(async () => (await openMenus()).length > 0, "the tray icon's menu opens");
-        // GTK's menus take the keyboard while open; the first Down (or Up) selects the first (last) item.
         const key = place >= 0 ? 'Down' : 'Up';
         const presses = place >= 0 ? place + 1 : -place;
+        // The panel maps the menu before the item's answer to its layout call has filled it (a
+        // host under load answers late): keys sent to a menu without its items select nothing.
+        // A menu item is at least 16 pixels high.
+        await until(async () => {
+          const [menu] = await openMenus();
+          return menu !== undefined && (await geometry(menu)).height >= presses * 16;
+        }, "the tray icon's menu opens with its items");
+        // GTK's menus take the keyboard while open; the first Down (or Up) selects the first (last) item.
         await run('xdotool', ['key', '--delay', '50', ...Array<string>(presses).fill(key), 'Return']);
         await until(async () => (await openMenus()).length === 0, "the tray icon's menu closes");
       },
