@@ -492,19 +492,27 @@ export async function startX11Desktop(dir: string, options: X11DesktopOptions): 
     const click = async (x: number, y: number, button: 1 | 2 | 3) => {
       await run('xdotool', ['mousemove', String(Math.round(x)), String(Math.round(y)), 'click', String(button)]);
     };
+    // xdotool's search walks every window and fails as a whole when one (a popup, a menu) goes
+    // away during the walk, which a busy machine makes likely: an empty answer is asked again.
+    // The panel never moves (its position is locked), so it is found once.
+    let panelRect: Rect | undefined;
     const panelWindow = async () => {
-      const [id] = await search(['--onlyvisible', '--class', 'xfce4-panel']);
-      if (id === undefined) throw new Error('the panel is not on screen');
-      return geometry(id);
+      panelRect ??= await until(async () => {
+        const [id] = await search(['--onlyvisible', '--class', 'xfce4-panel']);
+        return id === undefined ? undefined : geometry(id);
+      }, 'the panel is on screen', 10000);
+      return panelRect;
     };
     const trayArea = async (): Promise<Rect> => {
       const bar = await panelWindow();
-      for (const id of await search(['--onlyvisible', '--class', 'wrapper-2.0'])) {
-        const rect = await geometry(id);
-        const inside = rect.y >= bar.y && rect.y + rect.height <= bar.y + bar.height && rect.x >= bar.x;
-        if (inside && rect.width > 1 && rect.height > 1) return rect;
-      }
-      throw new Error('the panel shows no status tray');
+      return until(async () => {
+        for (const id of await search(['--onlyvisible', '--class', 'wrapper-2.0'])) {
+          const rect = await geometry(id);
+          const inside = rect.y >= bar.y && rect.y + rect.height <= bar.y + bar.height && rect.x >= bar.x;
+          if (inside && rect.width > 1 && rect.height > 1) return rect;
+        }
+        return undefined;
+      }, 'the panel shows a status tray', 10000);
     };
     const openMenus = async () => {
       const bar = await panelWindow();
