@@ -51,8 +51,8 @@ export default defineConfig({
           environment: 'node',
           testTimeout: 30000,
           hookTimeout: 60000,
-          // Each file has its own Chromium, server and driven clock, and spends much of its time
-          // waiting on the browser, so files run side by side (one per core).
+          // Chromium keeps both cores busy with one file already: two at a time ran slower.
+          fileParallelism: false,
         },
       },
       {
