@@ -2,12 +2,13 @@
 // (no GTK window, no WebKit), which keeps the icon and the countdown, hands back in time for the
 // break to ring on time, and at once for a menu item; nothing the user set or did is lost.
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readdirSync, readFileSync, readlinkSync, rmSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, readlinkSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { afterAll, afterEach, beforeEach, expect, it } from 'vitest';
 import { type RunningHost, startHost, waitForPage } from '../support/desktop-host';
+import { type FakeAwayServices, startFakeAway } from '../support/fake-away';
 import { eventually, type PrivateBus, startPrivateBus } from '../support/fake-notifications';
 import { type FakeTray, startFakeTray } from '../support/fake-tray';
 import { repoRoot } from '../support/ports';
@@ -18,6 +19,7 @@ const home = mkdtempSync(join(tmpdir(), 'limberly-tray-process-'));
 let bus: PrivateBus;
 let tray: FakeTray | undefined;
 let running: RunningHost | undefined;
+let away: FakeAwayServices | undefined;
 
 beforeEach(async () => {
   bus = await startPrivateBus(home);
@@ -25,6 +27,8 @@ beforeEach(async () => {
 afterEach(async () => {
   await running?.stop();
   running = undefined;
+  await away?.stop();
+  away = undefined;
   await tray?.stop();
   tray = undefined;
   await bus.stop();
@@ -139,5 +143,54 @@ it('hands over while waiting, comes back for the break on time, and again for Sh
   for (const [key, value] of Object.entries(before)) {
     if (key !== 'lb.timer' && key !== 'lb.stats') expect([key, after[key]]).toEqual([key, value]);
   }
+  expect(running.stderr()).not.toMatch(/CRITICAL|Segmentation|cannot/);
+});
+
+it('hears the user away while it waits, and hands back on the return so the absence counts as the break', async () => {
+  // The wall clock of the program (both forms) is moved by libfaketime, as a long absence moves it.
+  const offsetFile = join(home, 'offset');
+  writeFileSync(offsetFile, '+0');
+  await bus.startServer();
+  tray = await startFakeTray(bus.address);
+  away = await startFakeAway(home, bus.address);
+  running = await startHost({
+    XDG_DATA_HOME: join(home, 'away-data'),
+    XDG_CACHE_HOME: join(home, 'away-cache'),
+    DBUS_SESSION_BUS_ADDRESS: bus.address,
+    DBUS_SYSTEM_BUS_ADDRESS: away.systemAddress,
+    LIMBERLY_TRAY_GRACE_MS: '300',
+    LIMBERLY_TRAY_LEAD_MS: '5000',
+    LD_PRELOAD: '/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1',
+    FAKETIME_TIMESTAMP_FILE: offsetFile,
+    FAKETIME_NO_CACHE: '1',
+    FAKETIME_DONT_FAKE_MONOTONIC: '1',
+  });
+  const pid = running.process.pid!;
+  const session = running.session;
+  await waitForPage(session);
+  await eventually(() => tray!.registrations().length === 1, 'the item registers');
+  await keepInTray(session);
+  await session.execute(
+    `localStorage.setItem('lb.timer', JSON.stringify({ phase: 'working', endsAt: Date.now() + 10 * 60000, durationMs: 30 * 60000, step: 0 }));`,
+  );
+  await session.navigate('app://main/');
+  await waitForPage(session);
+
+  expect(closeWindow(pid)).toBe(1);
+  await becomes(pid, 'limberly-tray', 2);
+  expect(await tray.props()).toMatchObject({ tooltip: 'Next break in 10 min' });
+  // The tray process holds its own delay lock on sleep, so it hears the sleep before it happens.
+  await eventually(async () => (await away!.send('inhibitors')) === 'ok inhibitors 1', 'the tray process watches sleep');
+  expect(await away.send('sleep')).toBe('ok sleep');
+  writeFileSync(offsetFile, '+360');
+  expect(program(pid)).toBe('limberly-tray');
+  await away.send('wake');
+
+  // Six minutes asleep: the page, back at once, takes the absence for the break and starts a
+  // fresh working period, which the tray process then counts down.
+  await becomes(pid, 'limberly', 3);
+  await becomes(pid, 'limberly-tray', 4);
+  expect(await tray.props()).toMatchObject({ tooltip: 'Next break in 30 min' });
+  expect(bus.calls().filter((c) => c.method === 'Notify')).toEqual([]);
   expect(running.stderr()).not.toMatch(/CRITICAL|Segmentation|cannot/);
 });

@@ -26,8 +26,9 @@ std::string_view phase_name(TrayPhase phase) {
   return "starting";
 }
 
-constexpr std::array<std::pair<std::string_view, HandBack>, 4> hand_back_names{{
+constexpr std::array<std::pair<std::string_view, HandBack>, 5> hand_back_names{{
     {"due", HandBack::due},
+    {"return", HandBack::user_back},
     {"show", HandBack::show},
     {"start", HandBack::start_work},
     {"breakNow", HandBack::break_now},
@@ -40,7 +41,12 @@ std::string format_handover(const Handover& handover) {
   json state{{"phase", phase_name(tray.phase)},
              {"endsAt", tray.ends_at_ms ? json(*tray.ends_at_ms) : json(nullptr)},
              {"language", tray.language == TrayLanguage::ru ? "ru" : "en"}};
-  return json{{"version", format_version}, {"tray", state}, {"program", handover.program}}.dump() + "\n";
+  json away = nullptr;
+  if (handover.away_since) {
+    away = json{{"since", *handover.away_since}};
+    if (handover.back_at) away["at"] = *handover.back_at;
+  }
+  return json{{"version", format_version}, {"tray", state}, {"program", handover.program}, {"away", away}}.dump() + "\n";
 }
 
 HandoverParse parse_handover(std::string_view text) {
@@ -63,7 +69,22 @@ HandoverParse parse_handover(std::string_view text) {
   if (path.empty() || path.front() != '/' || path.find('\0') != std::string::npos) {
     return fail("'program' must be an absolute path");
   }
-  return {Handover{*state.state, path}, {}};
+  Handover handover{*state.state, path, {}, {}};
+  const auto away = file.find("away");
+  if (away == file.end()) return fail("no 'away'");
+  if (!away->is_null()) {
+    const auto moment = [&](const char* name) -> std::optional<std::int64_t> {
+      const auto value = away->find(name);
+      if (value == away->end() || !value->is_number_integer() || value->get<std::int64_t>() <= 0) return std::nullopt;
+      return value->get<std::int64_t>();
+    };
+    if (!away->is_object() || !(handover.away_since = moment("since"))) return fail("'away' must name a moment 'since'");
+    if (away->contains("at")) {
+      handover.back_at = moment("at");
+      if (!handover.back_at || *handover.back_at < *handover.away_since) return fail("'away' 'at' must be a moment after 'since'");
+    }
+  }
+  return {handover, {}};
 }
 
 std::filesystem::path handover_file(const std::filesystem::path& data_dir) { return data_dir / "tray-handover.json"; }
@@ -94,6 +115,8 @@ bool should_hand_over(const TrayState& state, std::int64_t now_ms, std::int64_t 
   if (!waits_in_tray(state)) return false;
   return !state.ends_at_ms || *state.ends_at_ms - now_ms >= 3 * lead_ms;
 }
+
+bool hand_back_for_return(std::int64_t since, std::int64_t at) { return at - since >= away_matters_ms; }
 
 std::string_view hand_back_name(HandBack reason) {
   for (const auto& [name, value] : hand_back_names) {

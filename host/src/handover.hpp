@@ -21,6 +21,10 @@ struct Handover {
   TrayState tray;
   // The full program's file, to exec when the window is wanted again.
   std::string program;
+  // The user left at `away_since` (ms since the epoch) and, with `back_at`, came back then; the
+  // next form carries the absence on (see AwayMonitor::carry).
+  std::optional<std::int64_t> away_since;
+  std::optional<std::int64_t> back_at;
 
   bool operator==(const Handover&) const = default;
 };
@@ -56,9 +60,14 @@ std::optional<std::int64_t> hand_back_at_ms(const TrayState& state, std::int64_t
 // a start of each form. A break due within three leads is rung by the page that is already there.
 bool should_hand_over(const TrayState& state, std::int64_t now_ms, std::int64_t lead_ms);
 
+// An absence shorter than this changes nothing while the cycle waits (the page takes no absence
+// under two minutes for a break), so the tray process hands back only for a longer one.
+inline constexpr std::int64_t away_matters_ms = 2 * 60000;
+bool hand_back_for_return(std::int64_t since, std::int64_t at);
+
 // What the full program is asked to do when the tray process hands back; the name travels as a
 // command-line argument.
-enum class HandBack { due, show, start_work, break_now };
+enum class HandBack { due, show, start_work, break_now, user_back };
 std::string_view hand_back_name(HandBack reason);
 std::optional<HandBack> parse_hand_back(std::string_view name);
 

@@ -288,6 +288,7 @@ struct Shell {
   bool restart = false;
   bool failed = false;
   std::filesystem::path data_dir;
+  AwayMonitor* away = nullptr;
   // The wait between hiding the window and handing over to the tray process, and whether the
   // window was closed for that hand-over.
   guint handover_timer = 0;
@@ -451,6 +452,12 @@ void rearm_hand_over(Shell& shell) {
         auto* owner = static_cast<Shell*>(data);
         owner->handover_timer = 0;
         if (!may_hand_over(*owner)) return G_SOURCE_REMOVE;
+        // A return the tray process handed back has not reached the page yet: it decides what
+        // the cycle does next, so the wait starts again.
+        if (owner->away && owner->away->return_pending()) {
+          rearm_hand_over(*owner);
+          return G_SOURCE_REMOVE;
+        }
         // The web view is destroyed the usual way, so WebKit writes the page's storage out; the
         // exec follows once the loop has ended (run_shell).
         owner->handing_over = true;
@@ -588,14 +595,16 @@ void build_window(Shell& shell) {
   // Back from the tray process: the tray shows what it showed until the page reports, and a menu
   // item chosen there reaches the page once it listens. The file is read once; a later start
   // must not take an old one for news.
+  std::optional<Handover> handed;
   {
     const std::filesystem::path file = handover_file(data_dir);
     gchar* text = nullptr;
     gsize size = 0;
     if (g_file_get_contents(file.c_str(), &text, &size, nullptr)) {
-      const HandoverParse parsed = parse_handover(std::string_view(text, size));
+      HandoverParse parsed = parse_handover(std::string_view(text, size));
       g_free(text);
-      if (shell.options.hand_back && parsed.handover && shell.tray) shell.tray->set_state(parsed.handover->tray);
+      if (shell.options.hand_back) handed = std::move(parsed.handover);
+      if (handed && shell.tray) shell.tray->set_state(handed->tray);
       std::error_code ignored;
       std::filesystem::remove(file, ignored);
     }
@@ -615,9 +624,14 @@ void build_window(Shell& shell) {
     const std::string text = format_keep_running(on);
     g_file_set_contents(keep_running_file(data_dir).c_str(), text.c_str(), static_cast<gssize>(text.size()), nullptr);
   });
-  shell.bridge.services->set_away_monitor(start_away_monitor(
-      shell.events, g_application_get_dbus_connection(app),
-      away_idle_threshold_ms(shell.options.automation, std::getenv("LIMBERLY_AWAY_IDLE_MS"))));
+  AwayMonitor* away = start_away_monitor(shell.events, g_application_get_dbus_connection(app),
+                                         away_idle_threshold_ms(shell.options.automation, std::getenv("LIMBERLY_AWAY_IDLE_MS")),
+                                         gdk_x11_events());
+  // What the tray process saw of an absence goes on here, as if this process had watched it.
+  if (handed && handed->away_since && handed->back_at) away->carry_return(*handed->away_since, *handed->back_at);
+  if (handed && handed->away_since && !handed->back_at) away->carry(*handed->away_since);
+  shell.bridge.services->set_away_monitor(away);
+  shell.away = away;
   shell.bridge.token = make_bridge_token();
   WebKitUserContentManager* content = webkit_user_content_manager_new();
   WebKitUserScript* script =
@@ -792,7 +806,13 @@ std::vector<std::string> lasting_args(const std::vector<std::string>& args) {
 int hand_over(Shell& shell, const std::string& app_id, const std::string& executable) {
   const std::string installed = shell.bridge.services ? shell.bridge.services->restart_executable() : "";
   const std::string program = installed.empty() ? executable : installed;
-  const std::string text = format_handover(Handover{shell.tray->state(), program});
+  Handover handover{shell.tray->state(), program, {}, {}};
+  // An absence under way goes on in the tray process.
+  if (shell.bridge.services) {
+    const nlohmann::json away = shell.bridge.services->away_state();
+    if (away.value("away", false)) handover.away_since = away.value("since", std::int64_t{0});
+  }
+  const std::string text = format_handover(handover);
   const std::vector<std::string> kept = lasting_args(shell.args);
   const std::optional<std::string> problem = replace_file_contents(handover_file(shell.data_dir).string(), text);
   release_application_id(app_id);

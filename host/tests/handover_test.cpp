@@ -16,9 +16,9 @@ constexpr std::int64_t now = 1'781'000'000'000;
 
 TEST(Handover, FileReadsBackWhatWasWritten) {
   for (const Handover& handover : {
-           Handover{TrayState{TrayPhase::working, now + 25 * 60000, TrayLanguage::ru, {}}, "/opt/limberly/bin/limberly"},
-           Handover{TrayState{TrayPhase::snoozed, now + 1, TrayLanguage::en, {}}, "/usr/bin/limberly"},
-           Handover{TrayState{TrayPhase::idle, std::nullopt, TrayLanguage::en, {}}, "/home/a b/\"q\"/limberly"},
+           Handover{TrayState{TrayPhase::working, now + 25 * 60000, TrayLanguage::ru, {}}, "/opt/limberly/bin/limberly", {}, {}},
+           Handover{TrayState{TrayPhase::snoozed, now + 1, TrayLanguage::en, {}}, "/usr/bin/limberly", now - 600000, {}},
+           Handover{TrayState{TrayPhase::idle, std::nullopt, TrayLanguage::en, {}}, "/home/a b/\"q\"/limberly", now - 5, now},
        }) {
     const auto parsed = limberly::parse_handover(limberly::format_handover(handover));
     ASSERT_TRUE(parsed.handover) << parsed.error;
@@ -28,7 +28,8 @@ TEST(Handover, FileReadsBackWhatWasWritten) {
 
 TEST(Handover, DamagedFileIsRefusedWithItsReason) {
   const std::string good = limberly::format_handover(
-      Handover{TrayState{TrayPhase::working, now + 60000, TrayLanguage::en, {}}, "/usr/bin/limberly"});
+      Handover{TrayState{TrayPhase::working, now + 60000, TrayLanguage::en, {}}, "/usr/bin/limberly", {}, {}});
+  const std::string tray = R"("tray":{"phase":"idle","endsAt":null},"program":"/usr/bin/limberly")";
   const std::vector<std::pair<std::string, std::string>> damaged{
       {"", "not a JSON object"},
       {good.substr(0, good.size() / 2), "not a JSON object"},
@@ -42,6 +43,13 @@ TEST(Handover, DamagedFileIsRefusedWithItsReason) {
       {R"({"version":1,"tray":{"phase":"idle","endsAt":null}})", "'program' must be text"},
       {R"({"version":1,"tray":{"phase":"idle","endsAt":null},"program":"limberly"})", "absolute path"},
       {R"({"version":1,"tray":{"phase":"idle","endsAt":null},"program":"/usr/bin/lim\u0000berly"})", "absolute path"},
+      {R"({"version":1,)" + tray + "}", "no 'away'"},
+      {R"({"version":1,)" + tray + R"(,"away":{}})", "'since'"},
+      {R"({"version":1,)" + tray + R"(,"away":{"since":"noon"}})", "'since'"},
+      {R"({"version":1,)" + tray + R"(,"away":{"since":-5}})", "'since'"},
+      {R"({"version":1,)" + tray + R"(,"away":[1]})", "'since'"},
+      {R"({"version":1,)" + tray + R"(,"away":{"since":100,"at":99}})", "'at' must be a moment after"},
+      {R"({"version":1,)" + tray + R"(,"away":{"since":100,"at":null}})", "'at' must be a moment after"},
   };
   for (const auto& [text, reason] : damaged) {
     const auto parsed = limberly::parse_handover(text);
@@ -84,6 +92,10 @@ TEST(Handover, HandsBackAheadOfTheBreakAndOnlyForAWaitWorthIt) {
   for (const Case& c : cases) {
     EXPECT_EQ(limberly::should_hand_over(c.state, now, lead), c.hand_over) << static_cast<int>(c.state.phase);
   }
+
+  // A return hands back only when the absence was long enough for the page to count it.
+  EXPECT_TRUE(limberly::hand_back_for_return(now - limberly::away_matters_ms, now));
+  EXPECT_FALSE(limberly::hand_back_for_return(now - limberly::away_matters_ms + 1, now));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // break; nothing of GTK's windows or WebKit is loaded. The full program hands over to it by exec
 // (handover.hpp), and it hands back the same way, in the same process:
 //   - shortly before the break is due, with the window hidden, so the page rings on time;
+//   - when the user comes back from an absence long enough for the page to count as a break, so
+//     the page can start a fresh working period then;
 //   - at once when the user wants the program: Show window, Take a break now or Start work in the
 //     menu, a click on the icon, or Limberly started again (the same application id, so a second
 //     start reaches this process).
@@ -26,6 +28,9 @@
 #include <string>
 #include <vector>
 
+#include "atomic_file.hpp"
+#include "away_monitor.hpp"
+#include "away_tracker.hpp"
 #include "embedded_files.hpp"
 #include "handover.hpp"
 #include "paths.hpp"
@@ -61,10 +66,10 @@ std::string beside_this_program(const char* name) {
   return result;
 }
 
-class TrayProcess {
+class TrayProcess final : public EventSink {
  public:
-  TrayProcess(std::string app_id, std::vector<std::string> program_args)
-      : app_id_(std::move(app_id)), program_args_(std::move(program_args)) {}
+  TrayProcess(std::string app_id, std::filesystem::path data_dir, std::vector<std::string> program_args)
+      : app_id_(std::move(app_id)), data_dir_(std::move(data_dir)), program_args_(std::move(program_args)) {}
   TrayProcess(const TrayProcess&) = delete;
   TrayProcess& operator=(const TrayProcess&) = delete;
 
@@ -93,6 +98,7 @@ class TrayProcess {
                      }),
                      this);
     attach_tray(handover->tray);
+    watch_away(*handover);
     arm_wait();
     g_unix_signal_add(SIGTERM, quit_on_signal, this);
     g_unix_signal_add(SIGINT, quit_on_signal, this);
@@ -103,6 +109,43 @@ class TrayProcess {
   }
 
  private:
+  // The away monitor's reports. The page is not here to hear them: the monitor keeps the state
+  // for the hand-back, and a return the page would count hands back at once.
+  void emit(std::string_view name, const nlohmann::json& payload) override {
+    if (name != "away" || !payload.is_object() || payload.value("away", true)) return;
+    const std::int64_t since = payload.value("since", std::int64_t{0});
+    const std::int64_t at = payload.value("at", std::int64_t{0});
+    if (!hand_back_for_return(since, at)) return;
+    returned_ = std::make_pair(since, at);
+    hand_back(HandBack::user_back);
+  }
+
+  void watch_away(const Handover& handover) {
+    const bool automation =
+        std::find(program_args_.begin(), program_args_.end(), std::string("--automation")) != program_args_.end();
+    away_ = start_away_monitor(*this, g_application_get_dbus_connection(app_),
+                               away_idle_threshold_ms(automation, std::getenv("LIMBERLY_AWAY_IDLE_MS")), own_x11_events());
+    if (handover.away_since && !handover.back_at) away_->carry(*handover.away_since);
+  }
+
+  // What the full program must know, written whole before the exec: the tray's state (unchanged
+  // here) and the absence the monitor saw.
+  bool write_handover() {
+    Handover handover{tray_->state(), program_, {}, {}};
+    if (returned_) {
+      handover.away_since = returned_->first;
+      handover.back_at = returned_->second;
+    } else if (away_) {
+      const nlohmann::json state = away_->state();
+      if (state.value("away", false)) handover.away_since = state.value("since", std::int64_t{0});
+    }
+    if (const auto problem = replace_file_contents(handover_file(data_dir_).string(), format_handover(handover))) {
+      std::fprintf(stderr, "limberly-tray: cannot write the hand-over file: %s\n", problem->c_str());
+      return false;
+    }
+    return true;
+  }
+
   static gboolean quit_on_signal(gpointer self) {
     g_main_loop_quit(static_cast<TrayProcess*>(self)->loop_);
     return G_SOURCE_CONTINUE;
@@ -178,6 +221,9 @@ class TrayProcess {
 
   void exec_program() {
     const HandBack reason = *pending_;
+    // Without the file the full program would still read the page's own storage; only what the
+    // monitor saw would be lost, so the hand-back goes ahead.
+    if (tray_) write_handover();
     GDBusConnection* bus = g_application_get_dbus_connection(app_);
     if (bus) {
       g_dbus_connection_flush_sync(bus, nullptr, nullptr);
@@ -223,6 +269,9 @@ class TrayProcess {
   }
 
   std::string app_id_;
+  std::filesystem::path data_dir_;
+  AwayMonitor* away_ = nullptr;
+  std::optional<std::pair<std::int64_t, std::int64_t>> returned_;
   const std::int64_t lead_ms_ = hand_back_lead(std::getenv("LIMBERLY_TRAY_LEAD_MS"));
   std::vector<std::string> program_args_;
   std::string program_;
@@ -280,6 +329,6 @@ int main(int argc, char** argv) {
       limberly::data_directory(std::getenv("XDG_DATA_HOME"), g_get_home_dir()).parent_path() /
       limberly::instance_folder(instance);
   const auto handover = limberly::read_handover(limberly::handover_file(data_dir));
-  auto* process = new limberly::TrayProcess(limberly::instance_app_id(LIMBERLY_APP_ID, instance), program_args);
+  auto* process = new limberly::TrayProcess(limberly::instance_app_id(LIMBERLY_APP_ID, instance), data_dir, program_args);
   return process->run(handover);
 }
