@@ -1,13 +1,13 @@
 // Waiting in the tray with the window closed: the program hands over to its small tray process
 // (no GTK window, no WebKit), which keeps the icon and the countdown, hands back in time for the
 // break to ring on time, and at once for a menu item; nothing the user set or did is lost.
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { mkdtempSync, readdirSync, readFileSync, readlinkSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { afterAll, afterEach, beforeEach, expect, it } from 'vitest';
-import { type RunningHost, startHost, waitForPage } from '../support/desktop-host';
+import { hostBinary, instanceFor, type RunningHost, startHost, waitForPage } from '../support/desktop-host';
 import { type FakeAwayServices, startFakeAway } from '../support/fake-away';
 import { eventually, type PrivateBus, startPrivateBus } from '../support/fake-notifications';
 import { type FakeTray, startFakeTray } from '../support/fake-tray';
@@ -146,14 +146,14 @@ it('hands over while waiting, comes back for the break on time, and again for Sh
   expect(running.stderr()).not.toMatch(/CRITICAL|Segmentation|cannot/);
 });
 
-it('hears the user away while it waits, and hands back on the return so the absence counts as the break', async () => {
+it('hears the user away while it waits, hands back on the return so the absence counts as the break, and for a second start and a menu item', async () => {
   // The wall clock of the program (both forms) is moved by libfaketime, as a long absence moves it.
   const offsetFile = join(home, 'offset');
   writeFileSync(offsetFile, '+0');
   await bus.startServer();
   tray = await startFakeTray(bus.address);
   away = await startFakeAway(home, bus.address);
-  running = await startHost({
+  const env = {
     XDG_DATA_HOME: join(home, 'away-data'),
     XDG_CACHE_HOME: join(home, 'away-cache'),
     DBUS_SESSION_BUS_ADDRESS: bus.address,
@@ -164,7 +164,8 @@ it('hears the user away while it waits, and hands back on the return so the abse
     FAKETIME_TIMESTAMP_FILE: offsetFile,
     FAKETIME_NO_CACHE: '1',
     FAKETIME_DONT_FAKE_MONOTONIC: '1',
-  });
+  };
+  running = await startHost(env);
   const pid = running.process.pid!;
   const session = running.session;
   await waitForPage(session);
@@ -192,5 +193,22 @@ it('hears the user away while it waits, and hands back on the return so the abse
   await becomes(pid, 'limberly-tray', 4);
   expect(await tray.props()).toMatchObject({ tooltip: 'Next break in 30 min' });
   expect(bus.calls().filter((c) => c.method === 'Notify')).toEqual([]);
+
+  // Started again by the user: the tray process holds the application id, and hands back shown.
+  const again = spawn(hostBinary, [], {
+    env: { ...process.env, NO_AT_BRIDGE: '1', ...env, LIMBERLY_INSTANCE: instanceFor(env) },
+    stdio: 'ignore',
+  });
+  expect(await new Promise((resolve) => again.once('exit', resolve))).toBe(0);
+  await becomes(pid, 'limberly', 5);
+  const shown = await running.reattach();
+  await eventually(async () => (await visibility(shown)) === 'visible', 'a second start shows the window');
+
+  // Closed again, and a break taken from the tray process's menu: the page carries it out.
+  expect(closeWindow(pid)).toBe(1);
+  await becomes(pid, 'limberly-tray', 6);
+  await tray.click('Take a break now');
+  await becomes(pid, 'limberly', 7);
+  await eventually(() => bus.calls().some((c) => c.method === 'Notify' && c.summary === 'Time to move!'), 'the break');
   expect(running.stderr()).not.toMatch(/CRITICAL|Segmentation|cannot/);
 });

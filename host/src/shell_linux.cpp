@@ -295,6 +295,9 @@ struct Shell {
   bool handing_over = false;
   // A menu item of the tray process, for the page once it listens.
   std::optional<std::string> pending_tray_action;
+  // The page has reported its phase: until then the tray shows what was handed over, which is
+  // not reason enough to hand over again.
+  bool page_reported = false;
 };
 
 // The window is being destroyed: from here on nothing may reach it or its web view, and the
@@ -434,7 +437,7 @@ const std::int64_t tray_lead_ms = hand_back_lead(std::getenv("LIMBERLY_TRAY_LEAD
 // Whether the program, as it stands, could hand over to the tray process: the window closed to a
 // tray that holds the icon, and the page waiting between breaks far enough from the next.
 bool may_hand_over(const Shell& shell) {
-  if (!shell.window || gtk_widget_get_visible(shell.window) || !shell.tray || !shell.tray->hides_on_close()) return false;
+  if (!shell.page_reported || !shell.window || gtk_widget_get_visible(shell.window) || !shell.tray || !shell.tray->hides_on_close()) return false;
   if (!should_hand_over(shell.tray->state(), g_get_real_time() / 1000, tray_lead_ms)) return false;
   const std::string program = tray_program();
   return !program.empty() && access(program.c_str(), X_OK) == 0;
@@ -612,6 +615,7 @@ void build_window(Shell& shell) {
     if (shell.options.hand_back == HandBack::break_now) shell.pending_tray_action = "breakNow";
   }
   shell.bridge.services->on_tray_state([&shell] {
+    shell.page_reported = true;
     if (shell.pending_tray_action) {
       const std::string action = *std::exchange(shell.pending_tray_action, std::nullopt);
       shell.events.emit("tray", {{"action", action}});
