@@ -238,8 +238,15 @@ class TrayProcess final : public EventSink {
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
     execv(program_.c_str(), argv.data());
-    const std::string why = std::strerror(errno);
+    std::string why = std::strerror(errno);
     std::fprintf(stderr, "limberly-tray: cannot start %s: %s\n", program_.c_str(), why.c_str());
+    // The program named in the file may be gone (an update removed its version): the one
+    // installed beside this process is the next best.
+    if (const std::string beside = beside_this_program("limberly"); !beside.empty() && beside != program_) {
+      execv(beside.c_str(), argv.data());
+      why = std::strerror(errno);
+      std::fprintf(stderr, "limberly-tray: cannot start %s: %s\n", beside.c_str(), why.c_str());
+    }
     // Still here: the tray stays, says so, and the break keeps its time.
     if (bus) call_bus(bus, "RequestName");
     pending_.reset();
