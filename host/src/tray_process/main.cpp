@@ -200,6 +200,10 @@ class TrayProcess final : public EventSink {
     // Expired, or cancelled by a clock change: either way the wall clock decides now.
     const auto at = hand_back_at_ms(self->tray_->state(), self->lead_ms_);
     if (at && now_ms() >= *at) {
+      // Disarmed, so a clock change that cancelled it does not keep the descriptor readable
+      // should the hand-back fail and be tried again later.
+      const itimerspec off{};
+      timerfd_settime(fd, 0, &off, nullptr);
       self->hand_back(HandBack::due);
     } else {
       self->tray_->set_state(self->tray_->state());  // the minutes left, counted again
