@@ -460,7 +460,12 @@ async function measureTray(scenario) {
     await wait(settleSeconds * 1000);
     const memory = treeMemory(program);
     const waitFrom = at();
-    await wait(traySeconds * 1000);
+    // A user at the desk touches the mouse now and then: five minutes without input would count
+    // as away, and a break due while away waits, unannounced, for the return.
+    for (let left = traySeconds * 1000; left > 0; left -= 120000) {
+      await wait(Math.min(left, 120000));
+      execFileSync('xdotool', ['mousemove_relative', '--', '1', '0']);
+    }
     const waitTo = at();
 
     // Back for the break, which must ring at the period's end.
