@@ -35,11 +35,14 @@ check "package section and description" \
   bash -c "test \"\$(dpkg-deb --field '$deb' Section)\" = utils && dpkg-deb --field '$deb' Description | grep -q 'catalog of 135 exercises'"
 dpkg -x "$deb" "$work/root"
 check "package installs the program under /usr" test -x "$work/root/usr/bin/limberly"
+check "package installs the tray process beside it, without GTK or WebKit" \
+  bash -c "test -x '$work/root/usr/bin/limberly-tray' && ! objdump -p '$work/root/usr/bin/limberly-tray' | grep -E 'NEEDED +lib(gtk|gdk-3|webkit|javascriptcore|curl|sodium|archive)'"
 check "package binary reports the version" bash -c "'$work/root/usr/bin/limberly' --version | grep -qx 'Limberly $version'"
 check "desktop file is valid" desktop-file-validate "$work/root/usr/share/applications/"*.desktop
 check "metainfo is valid" appstreamcli validate --no-net "$work/root/usr/share/metainfo/"*.metainfo.xml
 mkdir -p "$work/tree" && tar -xzf "$tarball" -C "$work/tree"
 check "tarball holds the same program as the package" cmp "$work/tree/bin/limberly" "$work/root/usr/bin/limberly"
+check "tarball holds the same tray process as the package" cmp "$work/tree/bin/limberly-tray" "$work/root/usr/bin/limberly-tray"
 check "tarball signature verifies with the release key" minisign -Vm "$tarball" -p "$work/release.pub"
 check "signature's trusted comment names this release as the updater expects" \
   bash -c "minisign -Vm '$tarball' -p '$work/release.pub' | grep -qx 'Trusted comment: limberly $version linux-x86_64'"

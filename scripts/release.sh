@@ -31,7 +31,7 @@ out=${RELEASE_OUT:-dist-release}
 stage=$build/stage
 cmake -S host -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLIMBERLY_TESTS=OFF \
   -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON >/dev/null
-cmake --build "$build" --target limberly
+cmake --build "$build" --target limberly limberly-tray
 rm -rf "$stage" && mkdir -p "$out"
 
 # The per-user tree: paths relative to the version's own folder, no top folder of its own.
@@ -77,6 +77,6 @@ fi
 
 size() { stat -c %s "$1" | numfmt --to=iec-i --suffix=B; }
 echo "release $version:"
-echo "  binary   $(size "$stage/bin/limberly") (stripped, LTO)"
+echo "  binary   $(size "$stage/bin/limberly") (stripped, LTO); tray process $(size "$stage/bin/limberly-tray")"
 echo "  tarball  $(size "$tarball")  $tarball, $signed"
 echo "  package  $(size "$deb")  $deb"

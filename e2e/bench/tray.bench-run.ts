@@ -1,12 +1,13 @@
 // CPU of a working day kept in the tray: limberly in the working phase with its window closed
-// (hidden by the program itself, the tray's label counting the minutes), next to the bare WebKit
-// window unmapped and to limberly hidden the same way without a tray, in the same run, taking
-// turns. Prints figures; asserts nothing.
+// (hidden by the program itself, the tray's label counting the minutes; after the grace period,
+// shortened here, the small tray process in its place), next to the bare WebKit window unmapped
+// and to limberly hidden the same way without a tray, in the same run, taking turns. Prints
+// figures; asserts nothing.
 //   dbus-run-session -- xvfb-run -a -s "-screen 0 1400x900x24" npx vitest run --project bench-host e2e/bench/tray.bench-run.ts
 // BENCH_SECONDS sets each CPU window (default 60), BENCH_RUNS the turns (default 3). The measured
 // runs have no driver attached; one run with a driver before them stores the setting and the phase.
 import { type ChildProcess, execFileSync, spawn } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -90,11 +91,15 @@ it('prints the CPU of the working phase kept in the tray', { timeout: 3600000 },
       // Closed by the user, kept in the tray.
       const tray: FakeTray = await startFakeTray(bus.address);
       trays.push(tray);
-      const program = spawn(hostBinary, [], { env: programEnv, stdio: 'ignore' });
+      const program = spawn(hostBinary, [], { env: { ...programEnv, LIMBERLY_TRAY_GRACE_MS: '2000' }, stdio: 'ignore' });
       children.push(program);
       await eventually(async () => (await tray.props()).tooltip.startsWith('Next break in'), 'the tray shows the period');
       execFileSync(closeWindow, [String(program.pid)]);
       await eventually(async () => (await tray.menu())[0] === 'Show window', 'the window is hidden');
+      await eventually(
+        () => readFileSync(`/proc/${program.pid}/comm`, 'utf8').trim() === 'limberly-tray',
+        'the tray process takes over',
+      );
       figures.tray!.push(await cpuPerMinute(program.pid!));
       await stop(program);
       await tray.stop();
@@ -118,7 +123,7 @@ it('prints the CPU of the working phase kept in the tray', { timeout: 3600000 },
   const bareMedian = median(figures.bare!);
   console.log(`\nCPU per minute, whole process tree, ${runs} runs of ${seconds} s each:`);
   console.log(line('bare window, unmapped', figures.bare!));
-  console.log(line('limberly working, closed into the tray', figures.tray!));
+  console.log(line('limberly working, closed into the tray process', figures.tray!));
   console.log(line('limberly working, unmapped, no tray', figures.unmapped!));
   console.log(
     `  tray / bare: ${(median(figures.tray!) / bareMedian).toFixed(2)} (budget 2.00); ` +

@@ -19,6 +19,8 @@ export interface ServerCall {
   id?: number;
   /** For "Inhibited": the value the property took. */
   value?: boolean;
+  /** When the server heard the call: wall-clock milliseconds since the epoch. */
+  at: number;
 }
 
 export interface FakeServerOptions {

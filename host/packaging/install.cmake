@@ -10,7 +10,8 @@ set(packaging_out "${CMAKE_CURRENT_BINARY_DIR}/packaging")
 configure_file(packaging/app.desktop.in "${packaging_out}/${LIMBERLY_APP_ID}.desktop" @ONLY)
 configure_file(packaging/app.metainfo.xml.in "${packaging_out}/${LIMBERLY_APP_ID}.metainfo.xml" @ONLY)
 
-install(TARGETS limberly RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The tray process beside the program: each finds the other in its own folder.
+install(TARGETS limberly limberly-tray RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES "${packaging_out}/${LIMBERLY_APP_ID}.desktop" DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES "${packaging_out}/${LIMBERLY_APP_ID}.metainfo.xml" DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # The icon sizes the icon tool renders that the hicolor theme has folders for, and the drawing.

@@ -4,8 +4,7 @@
 // missing) where nothing else tells idleness. Which signals a session gives is found out at start, by
 // asking; every call is asynchronous with a timeout, and a signal is believed only from the
 // current owner of the name it claims to come from.
-#include <gdk/gdk.h>
-#include <gdk/gdkx.h>
+#include <X11/Xlib.h>
 #include <gio/gio.h>
 #include <gio/gunixfdlist.h>
 #include <X11/extensions/scrnsaver.h>
@@ -27,6 +26,9 @@ namespace limberly {
 namespace {
 
 constexpr int call_timeout_ms = 3000;
+// How long the monitor's own signals get for their first look (the session found and its lock
+// read, the idle monitor asked) before an absence carried over that none of them backs is over.
+constexpr guint carried_settle_ms = 5000;
 
 constexpr const char* login1_name = "org.freedesktop.login1";
 constexpr const char* login1_path = "/org/freedesktop/login1";
@@ -94,8 +96,8 @@ constexpr ScreenSaver screen_savers[] = {
 
 class LinuxAwayMonitor final : public AwayMonitor {
  public:
-  LinuxAwayMonitor(EventSink& events, GDBusConnection* session, std::int64_t idle_threshold_ms)
-      : events_(events), session_(session), threshold_(idle_threshold_ms) {
+  LinuxAwayMonitor(EventSink& events, GDBusConnection* session, std::int64_t idle_threshold_ms, X11Events* x11)
+      : events_(events), session_(session), threshold_(idle_threshold_ms), x11_(x11) {
     if (session_) {
       g_object_ref(session_);
       for (const ScreenSaver& saver : screen_savers) watch_screen_saver(saver);
@@ -112,8 +114,26 @@ class LinuxAwayMonitor final : public AwayMonitor {
     if (threshold_ > 0) probe_mutter();
   }
 
+  void carry(std::int64_t since) override {
+    change(AwaySignal::carried, true, since);
+    g_timeout_add_full(
+        G_PRIORITY_DEFAULT, carried_settle_ms,
+        [](gpointer self) -> gboolean {
+          auto* monitor = static_cast<LinuxAwayMonitor*>(self);
+          if (auto heard = monitor->tracker_.settle_carried(wall_ms())) monitor->events_.emit("away", away_payload(*heard));
+          return G_SOURCE_REMOVE;
+        },
+        this, nullptr);
+  }
+
+  void carry_return(std::int64_t since, std::int64_t at) override { carried_return_ = AwayChange{false, since, at}; }
+  bool return_pending() const override { return carried_return_.has_value(); }
+
   nlohmann::json state() const override {
     nlohmann::json answer = tracker_.state();
+    // Told once, to the page that starts after the hand-over, unless the user left again since.
+    if (carried_return_ && !tracker_.away()) answer = away_payload(*carried_return_);
+    carried_return_.reset();
     nlohmann::json watching = nlohmann::json::array();
     if (!login1_owner_.empty()) watching.insert(watching.end(), {"sleep", "lock"});
     for (std::size_t i = 0; i < std::size(screen_savers); ++i) {
@@ -127,7 +147,10 @@ class LinuxAwayMonitor final : public AwayMonitor {
  private:
   // A signal began (`moment` is when) or ended (`moment` is when the user was back).
   void change(AwaySignal signal, bool on, std::int64_t moment) {
-    if (auto heard = tracker_.set(signal, on, moment, moment)) events_.emit("away", away_payload(*heard));
+    if (auto heard = tracker_.set(signal, on, moment, moment)) {
+      carried_return_.reset();  // newer than anything handed over
+      events_.emit("away", away_payload(*heard));
+    }
   }
 
   // Sleep and the session lock.
@@ -367,17 +390,15 @@ class LinuxAwayMonitor final : public AwayMonitor {
   }
 
   void probe_x11() {
-    GdkDisplay* display = gdk_display_get_default();
     int event_base = 0;
     int error_base = 0;
-    if (display && GDK_IS_X11_DISPLAY(display) && watch_x11_idle_counter(display)) return;
-    if (display && GDK_IS_X11_DISPLAY(display) &&
-        XScreenSaverQueryExtension(GDK_DISPLAY_XDISPLAY(display), &event_base, &error_base)) {
+    if (x11_ && watch_x11_idle_counter()) return;
+    if (x11_ && XScreenSaverQueryExtension(x11_->display(), &event_base, &error_base)) {
       idle_source_ = "x11";
       x11_info_ = XScreenSaverAllocInfo();
       // A round trip to the X server the main loop talks to anyway; it answers at once.
-      read_idle_ = [this, display](std::function<void(std::optional<std::int64_t>)> got) {
-        Display* x = GDK_DISPLAY_XDISPLAY(display);
+      read_idle_ = [this](std::function<void(std::optional<std::int64_t>)> got) {
+        Display* x = x11_->display();
         if (x11_info_ && XScreenSaverQueryInfo(x, DefaultRootWindow(x), x11_info_)) {
           got(static_cast<std::int64_t>(x11_info_->idle));
         } else {
@@ -394,8 +415,8 @@ class LinuxAwayMonitor final : public AwayMonitor {
   // The X server's IDLETIME counter, with two alarms it raises itself: one as idleness passes the
   // threshold, one at the first input after it. Nothing wakes the program in between, however
   // long the user is away.
-  bool watch_x11_idle_counter(GdkDisplay* display) {
-    Display* x = GDK_DISPLAY_XDISPLAY(display);
+  bool watch_x11_idle_counter() {
+    Display* x = x11_->display();
     int error_base = 0;
     int major = 0;
     int minor = 0;
@@ -426,8 +447,7 @@ class LinuxAwayMonitor final : public AwayMonitor {
     alarm.trigger.test_type = XSyncNegativeTransition;
     back_alarm_ = XSyncCreateAlarm(x, mask, &alarm);
     if (away_alarm_ == None || back_alarm_ == None) return false;
-    sync_display_ = display;
-    gdk_window_add_filter(nullptr, on_x_event, this);
+    x11_->listen([this](const XEvent& event) { return on_x_event(event); });
     idle_source_ = "x11";
     // Already idle long enough at the start: no transition comes, so the counter is read once.
     XSyncValue now;
@@ -439,21 +459,19 @@ class LinuxAwayMonitor final : public AwayMonitor {
     return true;
   }
 
-  static GdkFilterReturn on_x_event(GdkXEvent* native, GdkEvent*, gpointer self) {
-    auto* monitor = static_cast<LinuxAwayMonitor*>(self);
-    const XEvent* event = static_cast<const XEvent*>(native);
-    if (event->type != monitor->sync_event_base_ + XSyncAlarmNotify) return GDK_FILTER_CONTINUE;
-    const auto* alarm = reinterpret_cast<const XSyncAlarmNotifyEvent*>(event);
+  bool on_x_event(const XEvent& event) {
+    if (event.type != sync_event_base_ + XSyncAlarmNotify) return false;
+    const auto* alarm = reinterpret_cast<const XSyncAlarmNotifyEvent*>(&event);
     const std::int64_t idle_ms =
         (static_cast<std::int64_t>(XSyncValueHigh32(alarm->counter_value)) << 32) | XSyncValueLow32(alarm->counter_value);
-    if (alarm->alarm == monitor->away_alarm_) {
-      monitor->change(AwaySignal::idle, true, wall_ms() - idle_ms);  // away since the last input
-    } else if (alarm->alarm == monitor->back_alarm_) {
-      monitor->change(AwaySignal::idle, false, wall_ms());
+    if (alarm->alarm == away_alarm_) {
+      change(AwaySignal::idle, true, wall_ms() - idle_ms);  // away since the last input
+    } else if (alarm->alarm == back_alarm_) {
+      change(AwaySignal::idle, false, wall_ms());
     } else {
-      return GDK_FILTER_CONTINUE;
+      return false;
     }
-    return GDK_FILTER_REMOVE;
+    return true;
   }
 
   void poll_idle() {
@@ -488,7 +506,9 @@ class LinuxAwayMonitor final : public AwayMonitor {
   GDBusConnection* session_ = nullptr;
   GDBusConnection* system_ = nullptr;
   const std::int64_t threshold_;
+  X11Events* x11_ = nullptr;
   AwayTracker tracker_;
+  mutable std::optional<AwayChange> carried_return_;
   std::string login1_owner_;
   std::string session_path_;
   bool said_no_login1_ = false;
@@ -501,7 +521,6 @@ class LinuxAwayMonitor final : public AwayMonitor {
   guint32 active_watch_ = 0;
   std::function<void(std::function<void(std::optional<std::int64_t>)>)> read_idle_;
   XScreenSaverInfo* x11_info_ = nullptr;
-  GdkDisplay* sync_display_ = nullptr;
   int sync_event_base_ = 0;
   XSyncAlarm away_alarm_ = None;
   XSyncAlarm back_alarm_ = None;
@@ -511,8 +530,9 @@ class LinuxAwayMonitor final : public AwayMonitor {
 
 }  // namespace
 
-AwayMonitor* start_away_monitor(EventSink& events, GDBusConnection* session, std::int64_t idle_threshold_ms) {
-  return new LinuxAwayMonitor(events, session, idle_threshold_ms);
+AwayMonitor* start_away_monitor(EventSink& events, GDBusConnection* session, std::int64_t idle_threshold_ms,
+                                X11Events* x11) {
+  return new LinuxAwayMonitor(events, session, idle_threshold_ms, x11);
 }
 
 }  // namespace limberly

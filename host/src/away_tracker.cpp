@@ -25,12 +25,27 @@ std::optional<AwayChange> AwayTracker::set(AwaySignal signal, bool on, std::int6
   }
   if (!slot) return std::nullopt;
   slot.reset();
+  // The last own signal ended: the user is back, and so the absence carried over ends with it.
+  std::optional<std::int64_t>& carried = active_[static_cast<std::size_t>(AwaySignal::carried)];
+  if (signal != AwaySignal::carried && carried && !own_signal_on()) carried.reset();
   if (!since_ || std::any_of(active_.begin(), active_.end(), [](const auto& s) { return s.has_value(); })) {
     return std::nullopt;
   }
   const std::int64_t left = *since_;
   since_.reset();
   return AwayChange{false, left, std::max(left, now)};
+}
+
+bool AwayTracker::own_signal_on() const {
+  for (std::size_t i = 0; i < active_.size(); ++i) {
+    if (i != static_cast<std::size_t>(AwaySignal::carried) && active_[i]) return true;
+  }
+  return false;
+}
+
+std::optional<AwayChange> AwayTracker::settle_carried(std::int64_t now) {
+  if (own_signal_on()) return std::nullopt;
+  return set(AwaySignal::carried, false, now, now);
 }
 
 nlohmann::json AwayTracker::state() const {

@@ -22,7 +22,10 @@
 namespace limberly {
 
 // Each signal the desktop may give; they are independent (a locked screen may also be idle).
-enum class AwaySignal : std::size_t { sleep, session_lock, freedesktop_screensaver, gnome_screensaver, idle, count };
+// `carried` is an absence the other form of the program saw begin (the program hands over between
+// its full and its tray form while it waits): it lasts only while a signal of this process's own
+// backs it, once they have all had their first look (settle_carried).
+enum class AwaySignal : std::size_t { sleep, session_lock, freedesktop_screensaver, gnome_screensaver, idle, carried, count };
 
 struct AwayChange {
   bool away = false;
@@ -35,9 +38,12 @@ class AwayTracker {
   // Signal `signal` began (at `since`) or ended (at `now`). What the page must hear, if anything.
   std::optional<AwayChange> set(AwaySignal signal, bool on, std::int64_t since, std::int64_t now);
   bool away() const { return since_.has_value(); }
+  // The own signals have had their first look: a carried absence none of them backs is over.
+  std::optional<AwayChange> settle_carried(std::int64_t now);
   nlohmann::json state() const;
 
  private:
+  bool own_signal_on() const;
   std::array<std::optional<std::int64_t>, static_cast<std::size_t>(AwaySignal::count)> active_{};
   std::optional<std::int64_t> since_;
 };

@@ -70,6 +70,7 @@ class LinuxHostServices final : public HostServices {
   void attach_tray(LinuxTray* tray) { tray_ = tray; }
   bool set_tray_state(const TrayState& state) override {
     if (tray_) tray_->set_state(state);
+    if (on_tray_state_) on_tray_state_();
     return tray_ && tray_->available();
   }
   bool set_keep_running(bool on) override {
@@ -79,6 +80,8 @@ class LinuxHostServices final : public HostServices {
   }
   // Keeps the page's setting for the next start, before which the page has said nothing.
   void on_keep_running(std::function<void(bool)> keep) { on_keep_running_ = std::move(keep); }
+  // The page reported its phase (it listens for the tray's events from then on).
+  void on_tray_state(std::function<void()> reported) { on_tray_state_ = std::move(reported); }
   // Called on the main thread when the user clicks the program's notification, with the
   // activation token the server sent with the click (empty when it sent none): on Wayland a
   // window may take the focus only with it.
@@ -100,6 +103,7 @@ class LinuxHostServices final : public HostServices {
 
   std::function<void(Rgb)> on_background_;
   std::function<void(bool)> on_keep_running_;
+  std::function<void()> on_tray_state_;
   GDBusConnection* bus_ = nullptr;
   GApplication* app_ = nullptr;
   std::function<void()> on_restart_;

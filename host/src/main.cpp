@@ -21,6 +21,12 @@ int main(int argc, char** argv) {
       options.automation = true;
     } else if (std::strncmp(argv[i], "--instance=", 11) == 0) {
       options.instance = argv[i] + 11;
+    } else if (std::strncmp(argv[i], "--hand-back=", 12) == 0) {
+      options.hand_back = limberly::parse_hand_back(argv[i] + 12);
+      if (!options.hand_back) {
+        std::fprintf(stderr, "limberly: unknown hand-back '%s'\n", argv[i] + 12);
+        return 2;
+      }
     } else if (std::strcmp(argv[i], "--minimized") == 0) {
       options.minimized = true;
     } else if (std::strcmp(argv[i], "--version") == 0) {

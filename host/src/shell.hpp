@@ -2,7 +2,10 @@
 // The window shell: one window whose web view shows the embedded UI. One implementation per
 // platform (shell_linux.cpp here), chosen by the build.
 
+#include <optional>
 #include <string>
+
+#include "handover.hpp"
 
 namespace limberly {
 
@@ -15,6 +18,9 @@ struct ShellOptions {
   std::string instance;
   // Started at login (--minimized): the cycle runs while the window waits iconified.
   bool minimized = false;
+  // Started by the small tray process in its place (--hand-back=...): why, and so whether the
+  // window comes up at once or stays hidden while the page rings or carries out a menu item.
+  std::optional<HandBack> hand_back;
 };
 
 // Builds the window and runs the event loop until the window closes. One instance per session:

@@ -6,6 +6,7 @@
 #include <webkit2/webkit2.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +28,8 @@
 #include "commands.hpp"
 #include "embedded_files.hpp"
 #include "gobject_ptr.hpp"
+#include "atomic_file.hpp"
+#include "handover.hpp"
 #include "host_events.hpp"
 #include "host_services_linux.hpp"
 #include "navigation.hpp"
@@ -284,12 +287,25 @@ struct Shell {
   ReloadBudget reloads{3, std::chrono::seconds(60)};
   bool restart = false;
   bool failed = false;
+  std::filesystem::path data_dir;
+  AwayMonitor* away = nullptr;
+  // The wait between hiding the window and handing over to the tray process, and whether the
+  // window was closed for that hand-over.
+  guint handover_timer = 0;
+  bool handing_over = false;
+  // A menu item of the tray process, for the page once it listens.
+  std::optional<std::string> pending_tray_action;
+  // The page has reported its phase: until then the tray shows what was handed over, which is
+  // not reason enough to hand over again.
+  bool page_reported = false;
 };
 
 // The window is being destroyed: from here on nothing may reach it or its web view, and the
 // host's event sources are stopped before the main loop runs again (WebKit's helpers are still
 // being waited for, and any event then would find the view freed).
 void window_destroyed(Shell& shell) {
+  if (shell.handover_timer) g_source_remove(shell.handover_timer);
+  shell.handover_timer = 0;
   shell.window = nullptr;
   shell.bridge.view = nullptr;
   LinuxHostServices* services = shell.bridge.services;
@@ -393,6 +409,67 @@ void show_window(Shell& shell, const std::string& activation_token = {}) {
   gtk_window_present(GTK_WINDOW(shell.window));
 }
 
+// The small tray process, installed beside this program.
+std::string tray_program() {
+  std::string path;
+  if (gchar* self = g_file_read_link("/proc/self/exe", nullptr)) {
+    gchar* dir = g_path_get_dirname(self);
+    gchar* beside = g_build_filename(dir, "limberly-tray", nullptr);
+    path = beside;
+    g_free(beside);
+    g_free(dir);
+    g_free(self);
+  }
+  return path;
+}
+
+std::int64_t tray_grace_ms() {
+  constexpr std::int64_t grace = 60'000;
+  const char* value = std::getenv("LIMBERLY_TRAY_GRACE_MS");
+  if (!value || !*value) return grace;
+  char* end = nullptr;
+  const long long ms = std::strtoll(value, &end, 10);
+  return *end == '\0' && ms >= 0 && ms <= grace ? ms : grace;
+}
+
+const std::int64_t tray_lead_ms = hand_back_lead(std::getenv("LIMBERLY_TRAY_LEAD_MS"));
+
+// Whether the program, as it stands, could hand over to the tray process: the window closed to a
+// tray that holds the icon, and the page waiting between breaks far enough from the next.
+bool may_hand_over(const Shell& shell) {
+  if (!shell.page_reported || !shell.window || gtk_widget_get_visible(shell.window) || !shell.tray || !shell.tray->hides_on_close()) return false;
+  if (!should_hand_over(shell.tray->state(), g_get_real_time() / 1000, tray_lead_ms)) return false;
+  const std::string program = tray_program();
+  return !program.empty() && access(program.c_str(), X_OK) == 0;
+}
+
+// Called whenever the window is shown or hidden, the page reports its phase, or the tray comes
+// or goes: the wait for the hand-over starts again, or stops.
+void rearm_hand_over(Shell& shell) {
+  if (shell.handover_timer) g_source_remove(shell.handover_timer);
+  shell.handover_timer = 0;
+  if (shell.handing_over || !may_hand_over(shell)) return;
+  shell.handover_timer = g_timeout_add_full(
+      G_PRIORITY_DEFAULT, static_cast<guint>(tray_grace_ms()),
+      [](gpointer data) -> gboolean {
+        auto* owner = static_cast<Shell*>(data);
+        owner->handover_timer = 0;
+        if (!may_hand_over(*owner)) return G_SOURCE_REMOVE;
+        // A return the tray process handed back has not reached the page yet: it decides what
+        // the cycle does next, so the wait starts again.
+        if (owner->away && owner->away->return_pending()) {
+          rearm_hand_over(*owner);
+          return G_SOURCE_REMOVE;
+        }
+        // The web view is destroyed the usual way, so WebKit writes the page's storage out; the
+        // exec follows once the loop has ended (run_shell).
+        owner->handing_over = true;
+        gtk_widget_destroy(owner->window);
+        return G_SOURCE_REMOVE;
+      },
+      &shell, nullptr);
+}
+
 // The tray icon and what its menu does to the window. The menu's cycle items go to the page,
 // which owns the cycle; the window's own items stay here.
 void attach_tray(Shell& shell, GDBusConnection* bus, const std::string& icon_png) {
@@ -410,6 +487,7 @@ void attach_tray(Shell& shell, GDBusConnection* bus, const std::string& icon_png
     // With the tray gone there is no way back to a hidden window: show it.
     if (!available && shell.window && !gtk_widget_get_visible(shell.window)) show_window(shell);
     shell.events.emit("tray", {{"available", available}});
+    rearm_hand_over(shell);
   };
   shell.tray = new LinuxTray(bus, icon_png, std::move(hooks));
   shell.bridge.services->attach_tray(shell.tray);
@@ -454,6 +532,7 @@ void build_window(Shell& shell) {
       data_directory(std::getenv("XDG_DATA_HOME"), g_get_home_dir()).parent_path() / folder;
   const std::filesystem::path cache_dir =
       cache_directory(std::getenv("XDG_CACHE_HOME"), g_get_home_dir()).parent_path() / folder;
+  shell.data_dir = data_dir;
   const std::optional<std::string> data_problem = data_folder_problem(data_dir);
   if (data_problem) {
     std::fprintf(stderr, "limberly: cannot write the data folder %s: %s; changes will not be kept\n",
@@ -517,15 +596,47 @@ void build_window(Shell& shell) {
   // Until the page reports the setting (seconds under load), a close does what it said last time.
   std::optional<bool> kept_running = read_keep_running(data_dir);
   if (shell.tray && kept_running) shell.tray->set_keep_running(*kept_running);
+  // Back from the tray process: the tray shows what it showed until the page reports, and a menu
+  // item chosen there reaches the page once it listens. The file is read once; a later start
+  // must not take an old one for news.
+  std::optional<Handover> handed;
+  {
+    const std::filesystem::path file = handover_file(data_dir);
+    gchar* text = nullptr;
+    gsize size = 0;
+    if (g_file_get_contents(file.c_str(), &text, &size, nullptr)) {
+      HandoverParse parsed = parse_handover(std::string_view(text, size));
+      g_free(text);
+      if (shell.options.hand_back) handed = std::move(parsed.handover);
+      if (handed && shell.tray) shell.tray->set_state(handed->tray);
+      std::error_code ignored;
+      std::filesystem::remove(file, ignored);
+    }
+    if (shell.options.hand_back == HandBack::start_work) shell.pending_tray_action = "start";
+    if (shell.options.hand_back == HandBack::break_now) shell.pending_tray_action = "breakNow";
+  }
+  shell.bridge.services->on_tray_state([&shell] {
+    shell.page_reported = true;
+    if (shell.pending_tray_action) {
+      const std::string action = *std::exchange(shell.pending_tray_action, std::nullopt);
+      shell.events.emit("tray", {{"action", action}});
+    }
+    rearm_hand_over(shell);
+  });
   shell.bridge.services->on_keep_running([data_dir, kept_running](bool on) mutable {
     if (kept_running == on) return;
     kept_running = on;
     const std::string text = format_keep_running(on);
     g_file_set_contents(keep_running_file(data_dir).c_str(), text.c_str(), static_cast<gssize>(text.size()), nullptr);
   });
-  shell.bridge.services->set_away_monitor(start_away_monitor(
-      shell.events, g_application_get_dbus_connection(app),
-      away_idle_threshold_ms(shell.options.automation, std::getenv("LIMBERLY_AWAY_IDLE_MS"))));
+  AwayMonitor* away = start_away_monitor(shell.events, g_application_get_dbus_connection(app),
+                                         away_idle_threshold_ms(shell.options.automation, std::getenv("LIMBERLY_AWAY_IDLE_MS")),
+                                         gdk_x11_events());
+  // What the tray process saw of an absence goes on here, as if this process had watched it.
+  if (handed && handed->away_since && handed->back_at) away->carry_return(*handed->away_since, *handed->back_at);
+  if (handed && handed->away_since && !handed->back_at) away->carry(*handed->away_since);
+  shell.bridge.services->set_away_monitor(away);
+  shell.away = away;
   shell.bridge.token = make_bridge_token();
   WebKitUserContentManager* content = webkit_user_content_manager_new();
   WebKitUserScript* script =
@@ -579,7 +690,9 @@ void build_window(Shell& shell) {
   g_signal_connect_swapped(view, "close", G_CALLBACK(gtk_widget_destroy), window);
   g_signal_connect(window, "delete-event", G_CALLBACK(on_delete), &shell);
   g_signal_connect(window, "notify::visible", G_CALLBACK(+[](GObject*, GParamSpec*, gpointer data) {
-                     if (auto* tray = static_cast<Shell*>(data)->tray) tray->window_visibility_changed();
+                     auto* owner = static_cast<Shell*>(data);
+                     if (owner->tray) owner->tray->window_visibility_changed();
+                     rearm_hand_over(*owner);
                    }),
                    &shell);
   g_signal_connect(window, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer data) {
@@ -589,7 +702,12 @@ void build_window(Shell& shell) {
 
   webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), std::string(start_url).c_str());
   if (shell.options.minimized) start_minimized(GTK_WINDOW(window));
-  gtk_widget_show_all(window);
+  if (shell.options.hand_back && shell.options.hand_back != HandBack::show) {
+    // Back for the break or a menu item: the window stays closed in the tray, as it was.
+    gtk_widget_show(view);
+  } else {
+    gtk_widget_show_all(window);
+  }
   gtk_widget_grab_focus(view);
 }
 
@@ -666,6 +784,64 @@ gboolean on_terminate(gpointer data) {
 
 }  // namespace
 
+namespace {
+
+// The arguments the full program was started with, for the next start of it; without the
+// one-off ones (a start at login, a hand-back).
+std::vector<std::string> lasting_args(const std::vector<std::string>& args) {
+  std::vector<std::string> kept;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (args[i] != "--minimized" && !args[i].starts_with("--hand-back=")) kept.push_back(args[i]);
+  }
+  return kept;
+}
+
+[[noreturn]] void exec_or_exit(std::vector<std::string> args) {
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  execv(argv[0], argv.data());
+  std::fprintf(stderr, "limberly: cannot start %s: %s\n", args[0].c_str(), std::strerror(errno));
+  _exit(1);
+}
+
+// The window is gone and WebKit with it: the state goes to the hand-over file, and this process
+// becomes the tray process. Should that fail, it becomes the full program again, its window
+// hidden in the tray, rather than leave the user without breaks.
+int hand_over(Shell& shell, const std::string& app_id, const std::string& executable) {
+  const std::string installed = shell.bridge.services ? shell.bridge.services->restart_executable() : "";
+  const std::string program = installed.empty() ? executable : installed;
+  Handover handover{shell.tray->state(), program, {}, {}};
+  // An absence under way goes on in the tray process.
+  if (shell.bridge.services) {
+    const nlohmann::json away = shell.bridge.services->away_state();
+    if (away.value("away", false)) handover.away_since = away.value("since", std::int64_t{0});
+  }
+  const std::string text = format_handover(handover);
+  const std::vector<std::string> kept = lasting_args(shell.args);
+  const std::optional<std::string> problem = replace_file_contents(handover_file(shell.data_dir).string(), text);
+  release_application_id(app_id);
+  if (!problem) {
+    std::vector<std::string> args{tray_program()};
+    if (!shell.options.instance.empty()) args.push_back("--instance=" + shell.options.instance);
+    args.push_back("--");
+    args.insert(args.end(), kept.begin(), kept.end());
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    std::fprintf(stderr, "limberly: cannot start the tray process %s: %s\n", args[0].c_str(), std::strerror(errno));
+  } else {
+    std::fprintf(stderr, "limberly: cannot write the hand-over file: %s\n", problem->c_str());
+  }
+  std::vector<std::string> args{program};
+  args.insert(args.end(), kept.begin(), kept.end());
+  args.push_back("--hand-back=" + std::string(hand_back_name(HandBack::due)));
+  exec_or_exit(std::move(args));
+}
+
+}  // namespace
+
 int run_shell(int& argc, char**& argv, const ShellOptions& options) {
   std::vector<std::string> original_args(argv, argv + argc);
   std::string executable = "/proc/self/exe";
@@ -719,6 +895,7 @@ int run_shell(int& argc, char**& argv, const ShellOptions& options) {
       g_object_unref(bus);
     }
   }
+  if (shell->handing_over) return hand_over(*shell, app_id, executable);
   if (!shell->restart) return status;
 
   // A restart: free the id, then become the new program in this same process.

@@ -256,7 +256,8 @@ void LinuxTray::watcher_vanished() {
 }
 
 void LinuxTray::set_registered(bool registered) {
-  if (registered == registered_) return;
+  if (answered_ && registered == registered_) return;
+  answered_ = true;
   registered_ = registered;
   if (hooks_.availability_changed) hooks_.availability_changed(registered);
 }
@@ -269,6 +270,11 @@ void LinuxTray::set_state(const TrayState& state) {
 
 void LinuxTray::window_visibility_changed() { refresh(true); }
 
+void LinuxTray::set_note(std::string note) {
+  note_ = std::move(note);
+  refresh(true);
+}
+
 bool LinuxTray::calling() const { return tray_calls_user(state_); }
 
 std::string LinuxTray::status() const { return calling() ? "NeedsAttention" : "Active"; }
@@ -280,6 +286,7 @@ void LinuxTray::refresh(bool emit_changes) {
   std::string status_now = status();
   std::string label = tray_label(state_, now);
   std::string tooltip = tray_tooltip(state_, now);
+  if (!note_.empty()) tooltip += "\n" + note_;
   std::vector<TrayMenuItem> menu =
       tray_menu(state_.phase, state_.language, hooks_.window_shown && hooks_.window_shown());
   const bool label_changed = label != label_;

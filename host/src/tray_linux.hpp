@@ -33,6 +33,7 @@ class LinuxTray {
     std::function<void()> quit;
     // A menu item that is one of the cycle's operations (see page_action_name).
     std::function<void(std::string_view action)> page_action;
+    // Also called once with the first answer, whichever it is.
     std::function<void(bool available)> availability_changed;
   };
 
@@ -47,6 +48,11 @@ class LinuxTray {
   void set_state(const TrayState& state);
   // The page's "keep running in the tray" setting; off until the page says otherwise.
   void set_keep_running(bool on) { keep_running_ = on; }
+  // What the tray shows now.
+  const TrayState& state() const { return state_; }
+  // A line the tooltip shows under the phase's own, for something the user must know about the
+  // program itself; empty for none.
+  void set_note(std::string note);
   // A watcher has taken the item, so there is somewhere to bring the window back from.
   bool available() const { return registered_; }
   // Closing the window should hide it rather than end the program.
@@ -95,12 +101,16 @@ class LinuxTray {
   // Bumped whenever the watcher comes or goes, so a late answer of a gone one changes nothing.
   std::uint64_t watcher_generation_ = 0;
   bool registered_ = false;
+  // Whether a watcher has answered at all: the first answer is reported even when it is "none",
+  // so a program that starts without a window learns that there is no tray to wait in.
+  bool answered_ = false;
   bool keep_running_ = true;  // the page's default, until it or the remembered choice says otherwise
   bool quitting_ = false;
 
   TrayState state_;
   std::string label_;
   std::string tooltip_;
+  std::string note_;
   std::string status_ = "Active";
   std::vector<TrayMenuItem> menu_;
   std::uint32_t revision_ = 1;

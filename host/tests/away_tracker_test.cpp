@@ -65,6 +65,34 @@ TEST(AwayTracker, AwayFromTheFirstSignalBackWhenTheLastEnds) {
   }
 }
 
+// The other form of the program saw the user leave: the absence goes on from then while this
+// process's own signals, once they have looked, say the user is still away.
+TEST(AwayTracker, AnAbsenceCarriedOverLastsWhileAnOwnSignalBacksIt) {
+  constexpr auto carried = AwaySignal::carried;
+  constexpr std::int64_t settle = -1;  // a step that settles the carried absence at `now`
+  const std::vector<Case> cases = {
+      {"still locked: away since the carried start until the unlock",
+       {{carried, true, 100, 500}, {lock, true, 500, 500}, {carried, true, settle, 505}, {lock, false, 0, 900}},
+       {R"({"away":true,"since":100})", R"({"at":900,"away":false,"since":100})"}},
+      {"nothing backs it once the signals have looked: back then",
+       {{carried, true, 100, 500}, {carried, true, settle, 505}},
+       {R"({"away":true,"since":100})", R"({"at":505,"away":false,"since":100})"}},
+      {"an own signal that began earlier moves the start back",
+       {{carried, true, 100, 500}, {idle, true, 80, 501}, {idle, false, 0, 900}, {carried, true, settle, 905}},
+       {R"({"away":true,"since":100})", R"({"away":true,"since":80})", R"({"at":900,"away":false,"since":80})"}},
+  };
+  for (const Case& c : cases) {
+    limberly::AwayTracker tracker;
+    std::vector<std::string> heard;
+    for (const Step& step : c.steps) {
+      auto change = step.since == settle ? tracker.settle_carried(step.now) : tracker.set(step.signal, step.on, step.since, step.now);
+      if (change) heard.push_back(limberly::away_payload(*change).dump());
+    }
+    EXPECT_EQ(heard, c.heard) << c.name;
+    EXPECT_EQ(tracker.state().dump(), R"({"away":false})") << c.name;
+  }
+}
+
 TEST(AwayTracker, StateAnswersWhileAway) {
   limberly::AwayTracker tracker;
   tracker.set(AwaySignal::sleep, true, 1765000000123, 1765000000123);

@@ -46,8 +46,11 @@ FILE* log_file = nullptr;
 guint32 next_id = 1;
 std::vector<GDBusMethodInvocation*> unanswered;
 
+// Each line carries the wall-clock moment the server heard it ("at", ms since the epoch), so a
+// test can tell how late a notification came.
 void record(const std::string& line) {
-  std::fprintf(log_file, "%s\n", line.c_str());
+  const std::string stamped = line.substr(0, line.size() - 1) + ",\"at\":" + std::to_string(g_get_real_time() / 1000) + "}";
+  std::fprintf(log_file, "%s\n", stamped.c_str());
   std::fflush(log_file);
 }
 

@@ -7,6 +7,10 @@
  * only when something is drawn, and lets go of the display once it has its answer; then it
  * waits for the command and exits with its status. The display must be the benchmark's own:
  * the first top-level window mapped on it is taken for the command's.
+ *
+ * With --watch instead of a command it starts nothing: it prints "ready" once it watches, and
+ * counts from the moment a line arrives on standard input (say, just before a click that should
+ * bring a window up) to the first content of the next window mapped.
  */
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -58,8 +62,9 @@ static int wait_child(void) {
 }
 
 int main(int argc, char **argv) {
-  if (argc < 3 || strcmp(argv[1], "--") != 0) {
-    fprintf(stderr, "usage: first-frame -- COMMAND [ARG...]\n");
+  const int watch = argc == 2 && strcmp(argv[1], "--watch") == 0;
+  if (!watch && (argc < 3 || strcmp(argv[1], "--") != 0)) {
+    fprintf(stderr, "usage: first-frame -- COMMAND [ARG...] | first-frame --watch\n");
     return 2;
   }
   Display *dpy = XOpenDisplay(NULL);
@@ -71,9 +76,17 @@ int main(int argc, char **argv) {
   Window root = DefaultRootWindow(dpy);
   XSelectInput(dpy, root, SubstructureNotifyMask);
   XSync(dpy, False);
-  const double start = now_ms();
-  child = fork();
-  if (child == 0) {
+  double start = now_ms();
+  if (watch) {
+    printf("ready\n");
+    fflush(stdout);
+    char line[64];
+    if (!fgets(line, sizeof line, stdin)) return 2;
+    start = now_ms();
+  } else {
+    child = fork();
+  }
+  if (!watch && child == 0) {
     close(ConnectionNumber(dpy));
     execvp(argv[2], argv + 2);
     fprintf(stderr, "first-frame: cannot run %s: %s\n", argv[2], strerror(errno));
@@ -114,11 +127,11 @@ int main(int argc, char **argv) {
         fflush(stdout);
         XDamageDestroy(dpy, damage);
         XCloseDisplay(dpy);
-        return wait_child();
+        return watch ? 0 : wait_child();
       }
     }
     int status;
-    if (waitpid(child, &status, WNOHANG) == child) {
+    if (!watch && waitpid(child, &status, WNOHANG) == child) {
       printf("first-frame none\n");
       return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
@@ -126,7 +139,7 @@ int main(int argc, char **argv) {
       printf("first-frame none\n");
       fflush(stdout);
       XCloseDisplay(dpy);
-      return wait_child();
+      return watch ? 1 : wait_child();
     }
     fd_set fds;
     FD_ZERO(&fds);

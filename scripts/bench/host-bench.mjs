@@ -11,7 +11,18 @@
 //
 // BENCH_RUNS (3), BENCH_SECONDS (20: the CPU window), BENCH_ONLY (text a scenario's name holds;
 // the bare windows always run), BENCH_BASELINE (another limberly executable, whose scenarios run
-// beside this one's, for a before and after in one run).
+// beside this one's, for a before and after in one run), BENCH_TRAY_SECONDS (60: the window over
+// which the small tray process is measured while it waits; a working day is what the budget is
+// about, so a longer one, 600, is the figure to quote).
+//
+// "limberly waiting in the tray" runs the program as a user leaves it: the window closed to a tray
+// (the tests' StatusNotifierWatcher, on the bench's own bus) with a working period running. It
+// times each hand-over between the full program and the small tray process (their CPU from the
+// close, or from the wake-up, until the other has settled), the tray process's memory and CPU
+// while it waits, how late the break's notification comes against the period's end (the tests'
+// notification server stamps it), and, after a snooze hands over again, the time from "Show
+// window" in the tray to the window's first frame. The grace period before a hand-over is
+// shortened to 2 s; nothing measured depends on it.
 import { execFileSync, spawn } from 'node:child_process';
 import {
   closeSync,
@@ -32,6 +43,11 @@ const repo = fileURLToPath(new URL('../..', import.meta.url));
 const limberly = process.env.LIMBERLY_BIN ?? join(repo, 'build/host/limberly');
 const bare = join(repo, 'build/bench/bare-window');
 const firstFrame = join(repo, 'build/bench/first-frame');
+const fakeWatcher = join(repo, 'build/host/fake-status-notifier-watcher');
+const fakeNotifications = join(repo, 'build/host/fake-notification-server');
+const closeWindow = join(repo, 'build/host/close-window');
+const traySeconds = Number(process.env.BENCH_TRAY_SECONDS ?? 60);
+const trayName = 'limberly waiting in the tray';
 const runs = Number(process.env.BENCH_RUNS ?? 3);
 const windowSeconds = Number(process.env.BENCH_SECONDS ?? 20);
 const only = process.env.BENCH_ONLY ?? '';
@@ -85,6 +101,7 @@ const scenarios = [
     background: '#121714',
     startOnly: true,
   },
+  { name: trayName, command: [limberly], tray: true },
 ]
   .flatMap((s) =>
     process.env.BENCH_BASELINE && s.command[0] === limberly
@@ -320,6 +337,199 @@ async function measure(scenario) {
   }
 }
 
+// ---- waiting in the tray ----
+
+/** A line-oriented helper process: its stdout lines, and a way to wait for one. */
+function lineProcess(command, args, env) {
+  const child = spawn(command, args, { env, stdio: ['pipe', 'pipe', 'inherit'] });
+  const lines = [];
+  let text = '';
+  child.stdout.on('data', (chunk) => {
+    text += chunk;
+    let end;
+    while ((end = text.indexOf('\n')) >= 0) {
+      lines.push(text.slice(0, end));
+      text = text.slice(end + 1);
+    }
+  });
+  const ended = new Promise((resolve) => child.once('exit', resolve));
+  return {
+    child,
+    lines,
+    async waitFor(test, what, limitMs = 60000) {
+      const deadline = Date.now() + limitMs;
+      for (;;) {
+        const found = lines.find(test);
+        if (found !== undefined) return found;
+        if (child.exitCode !== null || Date.now() > deadline) throw new Error(`never came: ${what}`);
+        await wait(50);
+      }
+    },
+    write: (line) => child.stdin.write(`${line}\n`),
+    stop: async () => {
+      if (child.exitCode === null) child.kill('SIGTERM');
+      await ended;
+    },
+  };
+}
+
+const programOf = (pid) => {
+  try {
+    return readFileSync(`/proc/${pid}/comm`, 'utf8').trim();
+  } catch {
+    return '';
+  }
+};
+
+async function until(test, what, limitMs = 120000) {
+  const deadline = Date.now() + limitMs;
+  while (!test()) {
+    if (Date.now() > deadline) throw new Error(`never happened: ${what}`);
+    await wait(20);
+  }
+}
+
+async function measureTray(scenario) {
+  const home = mkdtempSync(join(tmpdir(), 'limberly-bench-'));
+  const env = {
+    ...process.env,
+    NO_AT_BRIDGE: '1',
+    LIMBERLY_INSTANCE: 'bench',
+    XDG_DATA_HOME: join(home, 'data'),
+    XDG_CACHE_HOME: join(home, 'cache'),
+    XDG_CONFIG_HOME: join(home, 'config'),
+    LIMBERLY_TRAY_GRACE_MS: '2000',
+  };
+  const log = join(home, 'notifications.jsonl');
+  writeFileSync(log, '');
+  const server = lineProcess(fakeNotifications, [`--log=${log}`], env);
+  const tray = lineProcess(fakeWatcher, [], env);
+  const helpers = [server, tray];
+  let asked = 0;
+  const ask = async (command) => {
+    const replies = () => tray.lines.filter((line) => line.startsWith('{"reply"')).length;
+    const before = replies();
+    tray.write(command);
+    await until(() => replies() > before, command, 10000);
+    asked++;
+  };
+  const registrations = () => tray.lines.filter((line) => line.includes('"registered"')).length;
+  try {
+    await server.waitFor((line) => line === 'ready', 'the notification server');
+    await tray.waitFor((line) => line === 'ready', 'the tray');
+    // Long enough for the start, the hand-over, the waiting window, and the lead before the break.
+    const spawnedAt = Date.now();
+    const dueAt = spawnedAt + (startSeconds + settleSeconds + 10 + traySeconds + 30) * 1000;
+    seed(env.XDG_DATA_HOME, {
+      'lb.timer': { phase: 'working', endsAt: dueAt, durationMs: 30 * 60000 },
+      'lb.settings': { keepInTray: true },
+    });
+    writeFileSync(join(env.XDG_DATA_HOME, 'limberly-bench', 'keep-running'), 'on\n');
+    const perfFile = join(home, 'perf.csv');
+    const watcher = spawn(
+      firstFrame,
+      ['--', 'perf', 'stat', '-e', 'task-clock', '-I', '1000', '-x', ',', '-o', perfFile, '--', ...scenario.command],
+      { env, stdio: ['ignore', 'pipe', 'pipe'] },
+    );
+    const ended = new Promise((resolve) => watcher.once('exit', resolve));
+    let out = '';
+    watcher.stdout.on('data', (chunk) => (out += chunk));
+    helpers.push({ stop: async () => {
+      for (const pid of processTree(watcher.pid).reverse()) {
+        try {
+          process.kill(pid, 'SIGTERM');
+        } catch {}
+      }
+      await ended;
+    } });
+    const at = () => (Date.now() - spawnedAt) / 1000;
+    await until(() => /first-frame/.test(out) || watcher.exitCode !== null, 'the first frame', startSeconds * 1000);
+    await until(() => registrations() >= 1, 'the icon in the tray', 20000);
+    await wait(Math.max(0, spawnedAt + startSeconds * 1000 - Date.now()));
+    const tree = processTree(watcher.pid);
+    const perf = tree.find((pid) => parentOf(pid) === watcher.pid);
+    const program = tree.find((pid) => perf !== undefined && parentOf(pid) === perf);
+    if (program === undefined) throw new Error('the program did not start');
+
+    // Closed to the tray: after the grace period the small process takes over.
+    const closedAt = at();
+    execFileSync(closeWindow, [String(program)]);
+    await until(() => programOf(program) === 'limberly-tray', 'the hand-over to the tray process');
+    const trayAt = at();
+    await until(() => registrations() >= 2, 'the tray process in the tray', 20000);
+    await wait(settleSeconds * 1000);
+    const memory = treeMemory(program);
+    const waitFrom = at();
+    // A user at the desk touches the mouse now and then: five minutes without input would count
+    // as away, and a break due while away waits, unannounced, for the return.
+    for (let left = traySeconds * 1000; left > 0; left -= 120000) {
+      await wait(Math.min(left, 120000));
+      execFileSync('xdotool', ['mousemove_relative', '--', '1', '0']);
+    }
+    const waitTo = at();
+
+    // Back for the break, which must ring at the period's end.
+    await until(() => programOf(program) === 'limberly', 'the hand-back for the break', (traySeconds + 60) * 1000);
+    const backAt = at();
+    let notified;
+    await until(() => {
+      notified = readFileSync(log, 'utf8').split('\n').filter(Boolean).map((line) => JSON.parse(line))
+        .find((call) => call.method === 'Notify');
+      return notified !== undefined;
+    }, 'the break notification', 60000);
+    const lateMs = notified.at - dueAt;
+    const dueSecond = (dueAt - spawnedAt) / 1000;
+
+    // Snoozed from the tray: waiting again, so the tray process comes back; then Show window.
+    await until(() => registrations() >= 3, 'the full program in the tray', 20000);
+    await ask('click Snooze 5 minutes');
+    await until(() => programOf(program) === 'limberly-tray', 'the second hand-over', 60000);
+    await until(() => registrations() >= 4, 'the tray process in the tray again', 20000);
+    await wait(2000);
+    const frame = lineProcess(firstFrame, ['--watch'], env);
+    helpers.push(frame);
+    await frame.waitFor((line) => line === 'ready', 'the frame watcher');
+    const showAt = at();
+    frame.write('go');
+    await ask('click Show window');
+    const shown = await frame.waitFor((line) => line.startsWith('first-frame'), 'the window shown again');
+    const showFrameMs = Number(/first-frame (\d+)/.exec(shown)?.[1] ?? NaN);
+    await wait(3000);
+    const shownSettled = at();
+    process.kill(program, 'SIGTERM');
+    await ended;
+
+    const intervals = readFileSync(perfFile, 'utf8')
+      .split('\n')
+      .filter((line) => /^\s*\d/.test(line) && line.includes('task-clock'))
+      .map((line) => {
+        const [time, value] = line.split(',');
+        return { time: Number(time), ms: Number(value) || 0 };
+      });
+    const sumBetween = (from, to) =>
+      intervals.filter((i) => i.time > from && i.time <= to + 1).reduce((sum, i) => sum + i.ms, 0);
+    return {
+      firstFrameMs: Number(/first-frame (\d+)/.exec(out)?.[1] ?? NaN),
+      blank: /blank (\S+)/.exec(out)?.[1] ?? '?',
+      startCpuMs: sumBetween(0, startSeconds),
+      // From the close to the tray process's settling (the grace period costs nothing).
+      handOverCpuMs: sumBetween(Math.floor(closedAt), Math.ceil(trayAt) + settleSeconds - 1),
+      handOverSeconds: trayAt - closedAt,
+      msPerMinute: (sumBetween(Math.ceil(waitFrom), Math.floor(waitTo) - 1) * 60) / (Math.floor(waitTo) - Math.ceil(waitFrom)),
+      // From the wake-up to the moment the break is due: the full program loads its page hidden.
+      handBackCpuMs: sumBetween(Math.floor(backAt), Math.floor(dueSecond) - 1),
+      lateMs,
+      showFrameMs,
+      showCpuMs: sumBetween(Math.floor(showAt), Math.ceil(shownSettled) - 1),
+      pageMsPerMinute: NaN,
+      ...memory,
+    };
+  } finally {
+    for (const helper of helpers.reverse()) await helper.stop();
+    rmSync(home, { recursive: true, force: true });
+  }
+}
+
 // ---- the table ----
 
 const median = (values) => {
@@ -344,13 +554,22 @@ for (let run = 0; run < runs; run++) {
   for (const scenario of scenarios) {
     let figures;
     try {
-      figures = await measure(scenario);
+      figures = await (scenario.tray ? measureTray(scenario) : measure(scenario));
     } catch (error) {
       // One failed start is reported and left out; the others still make the figures.
       console.log(`  run ${run + 1} ${scenario.name.padEnd(43)} FAILED: ${error.message}`);
       continue;
     }
     results.get(scenario.name).push(figures);
+    if (scenario.tray) {
+      console.log(
+        `  run ${run + 1} ${scenario.name.padEnd(43)} hand-over ${figures.handOverCpuMs.toFixed(0)} ms CPU` +
+          ` (${figures.handOverSeconds.toFixed(1)} s)  waiting: memory ${figures.uniqueMiB.toFixed(1)} MiB (PSS ${figures.pssMiB.toFixed(1)})` +
+          ` CPU ${figures.msPerMinute.toFixed(1)} ms/min  hand-back ${figures.handBackCpuMs.toFixed(0)} ms CPU` +
+          `  break ${figures.lateMs} ms late  Show → first frame ${figures.showFrameMs} ms (${figures.showCpuMs.toFixed(0)} ms CPU)`,
+      );
+      continue;
+    }
     console.log(
       `  run ${run + 1} ${scenario.name.padEnd(43)} first frame ${String(figures.firstFrameMs).padStart(5)} ms` +
         ` (blank ${figures.blank})  start CPU ${figures.startCpuMs.toFixed(0).padStart(5)} ms` +
@@ -366,7 +585,22 @@ const bareName = 'bare window';
 const tickName = 'bare window, one text node a second';
 console.log(`\nmedian (range) of ${runs} starts; ratios against the bare window of this run, except CPU of a visible countdown,`);
 console.log(`which is against the bare window whose page changes one text node a second; a native reminder uses ${nativePeerMsPerMinute} ms/min\n`);
-for (const { name, startOnly } of scenarios) {
+for (const { name, startOnly, tray } of scenarios) {
+  if (tray) {
+    const bareFrame = floorOf(bareName, 'firstFrameMs');
+    const bareCpu = floorOf(bareName, 'msPerMinute');
+    console.log(`${name} (waiting measured over ${traySeconds} s)`);
+    console.log(`  memory waiting   ${spread(column(name, 'uniqueMiB'), 1).padEnd(22)} MiB (budget 30)   PSS ${spread(column(name, 'pssMiB'), 1)} MiB`);
+    console.log(`  CPU waiting      ${spread(column(name, 'msPerMinute'), 1).padEnd(22)} ms/min  ${ratio(floorOf(name, 'msPerMinute'), bareCpu)} of the bare window's idle (budget 1×)`);
+    console.log(`  hand-over        ${spread(column(name, 'handOverCpuMs')).padEnd(22)} ms CPU, full program to tray process`);
+    console.log(`  hand-back        ${spread(column(name, 'handBackCpuMs')).padEnd(22)} ms CPU, tray process to the hidden page before the break`);
+    console.log(`  break late by    ${spread(column(name, 'lateMs')).padEnd(22)} ms (budget 1000)`);
+    console.log(
+      `  Show → frame     ${spread(column(name, 'showFrameMs')).padEnd(22)} ms  ${ratio(floorOf(name, 'showFrameMs'), bareFrame)} of the bare window's first frame (budget 1.25×);` +
+        ` ${spread(column(name, 'showCpuMs'))} ms CPU`,
+    );
+    continue;
+  }
   const counting = name.includes('limberly') && !name.includes('idle') && !name.includes('hidden');
   const cpuFloor = counting ? tickName : bareName;
   const cpu = floorOf(name, 'msPerMinute');
