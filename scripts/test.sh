@@ -51,7 +51,7 @@ echo; echo "=== fuzz (beside the browser tier)"
 cat "$fuzz_log"
 read -r fuzz_status fuzz_seconds <"$fuzz_log.end"
 [ "$fuzz_status" = 0 ] || failed+=(fuzz)
-times+=("fuzz $fuzz_seconds s, beside the browser tier")
+times+=("fuzz $fuzz_seconds s (beside the browser tier)")
 tier desktop without_bus_notes dbus-run-session -- xvfb-run -a -s "-screen 0 1400x900x24" \
   npx vitest run --project desktop --reporter=default --reporter=json --outputFile.json="$reports/desktop.json"
 

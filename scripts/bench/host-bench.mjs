@@ -235,17 +235,22 @@ function windowsOf(pid) {
   }
 }
 
-async function measure(scenario) {
-  const home = mkdtempSync(join(tmpdir(), 'limberly-bench-'));
-  const env = {
+/** The measured program's environment: its own data, cache and settings under `home`. */
+function programEnv(home, extra = {}) {
+  return {
     ...process.env,
     NO_AT_BRIDGE: '1',
     LIMBERLY_INSTANCE: 'bench',
     XDG_DATA_HOME: join(home, 'data'),
     XDG_CACHE_HOME: join(home, 'cache'),
     XDG_CONFIG_HOME: join(home, 'config'),
-    ...scenario.env,
+    ...extra,
   };
+}
+
+async function measure(scenario) {
+  const home = mkdtempSync(join(tmpdir(), 'limberly-bench-'));
+  const env = programEnv(home, scenario.env);
   const items = {};
   if (scenario.timer) items['lb.timer'] = scenario.timer;
   if (scenario.settings) items['lb.settings'] = scenario.settings;
@@ -391,15 +396,7 @@ async function until(test, what, limitMs = 120000) {
 
 async function measureTray(scenario) {
   const home = mkdtempSync(join(tmpdir(), 'limberly-bench-'));
-  const env = {
-    ...process.env,
-    NO_AT_BRIDGE: '1',
-    LIMBERLY_INSTANCE: 'bench',
-    XDG_DATA_HOME: join(home, 'data'),
-    XDG_CACHE_HOME: join(home, 'cache'),
-    XDG_CONFIG_HOME: join(home, 'config'),
-    LIMBERLY_TRAY_GRACE_MS: '2000',
-  };
+  const env = programEnv(home, { LIMBERLY_TRAY_GRACE_MS: '2000' });
   const log = join(home, 'notifications.jsonl');
   writeFileSync(log, '');
   const server = lineProcess(fakeNotifications, [`--log=${log}`], env);
