@@ -235,6 +235,17 @@ function windowsOf(pid) {
   }
 }
 
+/** perf stat's intervals of one second from the spawn ("time,msec,unit,event,..."; "<not counted>" when idle). */
+function perfIntervals(perfFile) {
+  return readFileSync(perfFile, 'utf8')
+    .split('\n')
+    .filter((line) => /^\s*\d/.test(line) && line.includes('task-clock'))
+    .map((line) => {
+      const [time, value] = line.split(',');
+      return { time: Number(time), ms: Number(value) || 0 };
+    });
+}
+
 /** The measured program's environment: its own data, cache and settings under `home`. */
 function programEnv(home, extra = {}) {
   return {
@@ -318,14 +329,7 @@ async function measure(scenario) {
     clearTimeout(killer);
 
     const frame = /first-frame (\d+) blank (\S+)/.exec(out);
-    // Intervals of one second from the spawn: "time,msec,unit,event,...", "<not counted>" when idle.
-    const intervals = readFileSync(perfFile, 'utf8')
-      .split('\n')
-      .filter((line) => /^\s*\d/.test(line) && line.includes('task-clock'))
-      .map((line) => {
-        const [time, value] = line.split(',');
-        return { time: Number(time), ms: Number(value) || 0 };
-      });
+    const intervals = perfIntervals(perfFile);
     const sumBetween = (from, to) =>
       intervals.filter((i) => i.time > from + 0.5 && i.time <= to + 0.5).reduce((sum, i) => sum + i.ms, 0);
     const windowStart = startSeconds + settleSeconds;
@@ -496,13 +500,7 @@ async function measureTray(scenario) {
     process.kill(program, 'SIGTERM');
     await ended;
 
-    const intervals = readFileSync(perfFile, 'utf8')
-      .split('\n')
-      .filter((line) => /^\s*\d/.test(line) && line.includes('task-clock'))
-      .map((line) => {
-        const [time, value] = line.split(',');
-        return { time: Number(time), ms: Number(value) || 0 };
-      });
+    const intervals = perfIntervals(perfFile);
     const sumBetween = (from, to) =>
       intervals.filter((i) => i.time > from && i.time <= to + 1).reduce((sum, i) => sum + i.ms, 0);
     return {
