@@ -192,7 +192,9 @@ it('hears the user away while it waits, hands back on the return so the absence 
   await becomes(pid, 'limberly', 3);
   await becomes(pid, 'limberly-tray', 4);
   expect(await tray.props()).toMatchObject({ tooltip: 'Next break in 30 min' });
-  expect(bus.calls().filter((c) => c.method === 'Notify')).toEqual([]);
+  // No break was called (the first close's notice that the program stays in the tray may have
+  // gone out before the hand-over, or not: the grace here is 300 ms).
+  expect(bus.calls().filter((c) => c.method === 'Notify' && c.summary !== 'Limberly keeps running in the tray')).toEqual([]);
 
   // Started again by the user: the tray process holds the application id, and hands back shown.
   const again = spawn(hostBinary, [], {
