@@ -8,7 +8,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 # What building and running the program needs (the test configuration's few tools included, so
 # both commands share one build folder); the start command installs only these.
 APT_BUILD=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config ccache
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev brotli
   libgtest-dev googletest
   libsodium-dev libcurl4-openssl-dev libarchive-dev nlohmann-json3-dev minisign openssl
