@@ -32,28 +32,35 @@ without_bus_notes() {
 }
 
 tier typecheck npm run --silent typecheck
-tier fuzz-build bash scripts/fuzz.sh --build-only
 tier host-units ctest --test-dir build/host --output-on-failure --output-junit "$PWD/$reports/host.xml"
 tier release bash scripts/release-check.sh
-tier ui-units npx vitest run --project unit --reporter=default --reporter=json --outputFile.json="$reports/unit.json"
-# The fuzzers run for a fixed time on one core and touch nothing the pages use, so they run beside
-# the browser tier (niced: the pages come first); their output is shown once both are done.
-fuzz_log=$reports/fuzz.log
-(
-  started=$SECONDS
-  nice -n 10 bash scripts/fuzz.sh 30 >"$fuzz_log" 2>&1
-  echo "$? $((SECONDS - started))" >"$fuzz_log.end"
-) &
-fuzz_job=$!
 tier browser npx vitest run --project browser --reporter=default --reporter=json --outputFile.json="$reports/browser.json"
-wait "$fuzz_job"
-echo; echo "=== fuzz (beside the browser tier)"
-cat "$fuzz_log"
-read -r fuzz_status fuzz_seconds <"$fuzz_log.end"
-[ "$fuzz_status" = 0 ] || failed+=(fuzz)
-times+=("fuzz $fuzz_seconds s (beside the browser tier)")
+
+# The desktop tier mostly waits on real time and leaves more than a core unused, so the tiers that
+# touch nothing it uses run beside it, one after another, niced so that the real program comes
+# first. Their output is shown once the desktop tier is done.
+beside=(ui-units fuzz-build fuzz)
+beside_tier() {
+  local name=$1 started=$SECONDS; shift
+  nice -n 19 "$@" >"$reports/$name.log" 2>&1
+  echo "$? $((SECONDS - started))" >"$reports/$name.end"
+}
+(
+  beside_tier ui-units npx vitest run --project unit --reporter=default --reporter=json --outputFile.json="$reports/unit.json"
+  beside_tier fuzz-build bash scripts/fuzz.sh --build-only
+  beside_tier fuzz bash scripts/fuzz.sh 30
+) &
+beside_job=$!
 tier desktop without_bus_notes dbus-run-session -- xvfb-run -a -s "-screen 0 1400x900x24" \
   npx vitest run --project desktop --reporter=default --reporter=json --outputFile.json="$reports/desktop.json"
+wait "$beside_job"
+for name in "${beside[@]}"; do
+  echo; echo "=== $name (beside the desktop tier)"
+  cat "$reports/$name.log"
+  read -r status seconds <"$reports/$name.end"
+  [ "$status" = 0 ] || failed+=("$name")
+  times+=("$name $seconds s (beside the desktop tier)")
+done
 
 echo
 node tools/bundle-size.mjs | tail -n 1
