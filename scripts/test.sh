@@ -34,26 +34,26 @@ without_bus_notes() {
 tier typecheck npm run --silent typecheck
 tier host-units ctest --test-dir build/host --output-on-failure --output-junit "$PWD/$reports/host.xml"
 tier release bash scripts/release-check.sh
-tier browser npx vitest run --project browser --reporter=default --reporter=json --outputFile.json="$reports/browser.json"
-
 # The desktop tier mostly waits on real time and leaves more than a core unused, so the tiers that
-# touch nothing it uses run beside it, one after another, niced so that the real program comes
-# first. Their output is shown once the desktop tier is done.
-beside=(ui-units fuzz-build fuzz)
+# touch nothing it uses run beside it, niced so that the real program comes first: the browser
+# tier, and one after another the UI units and the fuzzers. Their output is shown once all are done.
+beside=(browser ui-units fuzz-build fuzz)
 beside_tier() {
   local name=$1 started=$SECONDS; shift
   nice -n 19 "$@" >"$reports/$name.log" 2>&1
   echo "$? $((SECONDS - started))" >"$reports/$name.end"
 }
+beside_tier browser npx vitest run --project browser --reporter=default --reporter=json --outputFile.json="$reports/browser.json" &
+browser_job=$!
 (
   beside_tier ui-units npx vitest run --project unit --reporter=default --reporter=json --outputFile.json="$reports/unit.json"
   beside_tier fuzz-build bash scripts/fuzz.sh --build-only
   beside_tier fuzz bash scripts/fuzz.sh 30
 ) &
-beside_job=$!
+chain_job=$!
 tier desktop without_bus_notes dbus-run-session -- xvfb-run -a -s "-screen 0 1400x900x24" \
   npx vitest run --project desktop --reporter=default --reporter=json --outputFile.json="$reports/desktop.json"
-wait "$beside_job"
+wait "$browser_job" "$chain_job"
 for name in "${beside[@]}"; do
   echo; echo "=== $name (beside the desktop tier)"
   cat "$reports/$name.log"
@@ -64,7 +64,8 @@ done
 
 echo
 node tools/bundle-size.mjs | tail -n 1
-echo "Screenshots for looking at: $(ls artifacts/*/*.png 2>/dev/null | tr '\n' ' ')"
+# A count per folder: the whole list of names buried the summary under one very long line.
+echo "Screenshots for looking at: $(for d in artifacts/*/; do echo "$(ls "$d"*.png 2>/dev/null | wc -l) in $d"; done | paste -sd, - | sed 's/,/, /g')"
 node scripts/summary.mjs "$reports"
 echo "tier times: $(IFS=,; echo "${times[*]}" | sed 's/,/, /g')"
 if [ ${#failed[@]} -gt 0 ]; then
