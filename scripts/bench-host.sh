@@ -12,4 +12,4 @@ cc -O2 -Wall -Wextra -Werror -o build/bench/bare-window scripts/bench/bare-windo
   $(pkg-config --cflags --libs gtk+-3.0 webkit2gtk-4.1)
 cc -O2 -Wall -Wextra -Werror -o build/bench/first-frame scripts/bench/first-frame.c \
   $(pkg-config --cflags --libs x11 xdamage)
-exec dbus-run-session -- xvfb-run -a -s "-screen 0 1400x900x24" node scripts/bench/host-bench.mjs
+exec dbus-run-session -- xvfb-run -a -s "-screen 0 1400x900x24 -noreset" node scripts/bench/host-bench.mjs

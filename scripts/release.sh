@@ -24,13 +24,15 @@ if [ "$version" != "$declared" ]; then
 fi
 
 [ -n "${LIMBERLY_SKIP_SETUP:-}" ] || bash scripts/setup.sh
-npm run --silent build -- --logLevel warn
-
 build=build/release
 out=${RELEASE_OUT:-dist-release}
 stage=$build/stage
+# The release's own UI build, beside its host build: the one in dist/ui belongs to the development
+# build, which may be in use meanwhile (the test command runs this beside the desktop tests).
+ui=$PWD/$build/ui
+npm run --silent build -- --logLevel warn --outDir "$ui"
 cmake -S host -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLIMBERLY_TESTS=OFF \
-  -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON >/dev/null
+  -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON -DLIMBERLY_UI_DIST="$ui" >/dev/null
 cmake --build "$build" --target limberly limberly-tray
 rm -rf "$stage" && mkdir -p "$out"
 

@@ -6,7 +6,7 @@ const dir = process.argv[2];
 let passed = 0;
 let failed = 0;
 let skipped = 0;
-for (const tier of ['unit', 'browser', 'desktop']) {
+for (const tier of ['unit', 'browser', 'desktop', 'install']) {
   const file = join(dir, `${tier}.json`);
   if (!existsSync(file)) continue;
   const report = JSON.parse(readFileSync(file, 'utf8'));

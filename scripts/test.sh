@@ -31,29 +31,38 @@ without_bus_notes() {
     -e 'WARNING: Cannot open X11 display' -e "Couldn't initialize X11 output" >&2)
 }
 
-tier typecheck npm run --silent typecheck
+# The desktop tier runs under its own session bus and X server. -noreset: an X server resets when
+# its last client leaves, and a program that connects during the reset cannot open the display;
+# between two tests the program is often that last client.
+on_test_desktop() {
+  without_bus_notes dbus-run-session -- xvfb-run -a -s "-screen 0 1400x900x24 -noreset" "$@"
+}
+
 tier host-units ctest --test-dir build/host --output-on-failure --output-junit "$PWD/$reports/host.xml"
-tier release bash scripts/release-check.sh
+tier browser npx vitest run --project browser --reporter=default --reporter=json --outputFile.json="$reports/browser.json"
+
 # The desktop tier mostly waits on real time and leaves more than a core unused, so the tiers that
-# touch nothing it uses run beside it, niced so that the real program comes first: the browser
-# tier, and one after another the UI units and the fuzzers. Their output is shown once all are done.
-beside=(browser ui-units fuzz-build fuzz)
+# touch nothing it uses run beside it, in two lines, niced so that the real program comes first.
+# (Not the browser tier: Chromium puts itself in sessions of its own and raises its priority, so
+# no nice would hold it back.) Their output is shown once all are done.
+beside=(typecheck ui-units fuzz-build fuzz release)
 beside_tier() {
   local name=$1 started=$SECONDS; shift
   nice -n 19 "$@" >"$reports/$name.log" 2>&1
   echo "$? $((SECONDS - started))" >"$reports/$name.end"
 }
-beside_tier browser npx vitest run --project browser --reporter=default --reporter=json --outputFile.json="$reports/browser.json" &
-browser_job=$!
 (
+  beside_tier typecheck npm run --silent typecheck
   beside_tier ui-units npx vitest run --project unit --reporter=default --reporter=json --outputFile.json="$reports/unit.json"
   beside_tier fuzz-build bash scripts/fuzz.sh --build-only
   beside_tier fuzz bash scripts/fuzz.sh 30
 ) &
-chain_job=$!
-tier desktop without_bus_notes dbus-run-session -- xvfb-run -a -s "-screen 0 1400x900x24" \
-  npx vitest run --project desktop --reporter=default --reporter=json --outputFile.json="$reports/desktop.json"
-wait "$browser_job" "$chain_job"
+line_one=$!
+beside_tier release bash scripts/release-check.sh &
+line_two=$!
+tier desktop on_test_desktop npx vitest run --project desktop --exclude e2e/desktop/install.test.ts \
+  --reporter=default --reporter=json --outputFile.json="$reports/desktop.json"
+wait "$line_one" "$line_two"
 for name in "${beside[@]}"; do
   echo; echo "=== $name (beside the desktop tier)"
   cat "$reports/$name.log"
@@ -61,6 +70,10 @@ for name in "${beside[@]}"; do
   [ "$status" = 0 ] || failed+=("$name")
   times+=("$name $seconds s (beside the desktop tier)")
 done
+# The release artefacts as a user installs and starts them: the desktop tier's last file, which
+# waits for the release check.
+tier install on_test_desktop npx vitest run --project desktop e2e/desktop/install.test.ts \
+  --reporter=default --reporter=json --outputFile.json="$reports/install.json"
 
 echo
 node tools/bundle-size.mjs | tail -n 1
