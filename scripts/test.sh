@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds everything and runs every test tier: host units (CTest),
-# UI units (Vitest), the built page in Chromium (Playwright), the real host under Xvfb, and a
-# short run of the bridge fuzzer.
-# All tiers run even when one fails; the exit code says whether all passed.
+# Sets up what is missing, builds everything and runs every test tier: host units (CTest), the
+# built page in Chromium (Playwright), then the real host under Xvfb with, beside it, the type
+# check, the UI units (Vitest), a short run of the fuzzers and the release check; last, the
+# release artefacts installed and started.
+# All tiers run even when one fails; the exit code says whether all passed, and the times of the
+# tiers are printed at the end.
 set -uo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 bash scripts/setup.sh || { echo "setup failed"; exit 1; }
@@ -45,20 +47,22 @@ tier browser npx vitest run --project browser --reporter=default --reporter=json
 # touch nothing it uses run beside it, in two lines, niced so that the real program comes first.
 # (Not the browser tier: Chromium puts itself in sessions of its own and raises its priority, so
 # no nice would hold it back.) Their output is shown once all are done.
-beside=(typecheck ui-units fuzz-build fuzz release)
+beside=(fuzz-build fuzz typecheck ui-units release)
 beside_tier() {
   local name=$1 started=$SECONDS; shift
   nice -n 19 "$@" >"$reports/$name.log" 2>&1
   echo "$? $((SECONDS - started))" >"$reports/$name.end"
 }
 (
-  beside_tier typecheck npm run --silent typecheck
-  beside_tier ui-units npx vitest run --project unit --reporter=default --reporter=json --outputFile.json="$reports/unit.json"
   beside_tier fuzz-build bash scripts/fuzz.sh --build-only
   beside_tier fuzz bash scripts/fuzz.sh 30
 ) &
 line_one=$!
-beside_tier release bash scripts/release-check.sh &
+(
+  beside_tier typecheck npm run --silent typecheck
+  beside_tier ui-units npx vitest run --project unit --reporter=default --reporter=json --outputFile.json="$reports/unit.json"
+  beside_tier release bash scripts/release-check.sh
+) &
 line_two=$!
 tier desktop on_test_desktop npx vitest run --project desktop --exclude e2e/desktop/install.test.ts \
   --reporter=default --reporter=json --outputFile.json="$reports/desktop.json"
