@@ -70,7 +70,8 @@ wait "$line_one" "$line_two"
 for name in "${beside[@]}"; do
   echo; echo "=== $name (beside the desktop tier)"
   cat "$reports/$name.log"
-  read -r status seconds <"$reports/$name.end"
+  status=1 seconds='?'  # a tier that never said how it ended failed
+  [ -f "$reports/$name.end" ] && read -r status seconds <"$reports/$name.end"
   [ "$status" = 0 ] || failed+=("$name")
   times+=("$name $seconds s (beside the desktop tier)")
 done

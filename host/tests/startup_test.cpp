@@ -15,7 +15,9 @@ using limberly::ReloadBudget;
 
 TEST(Instance, NamesIdsAndFolders) {
   for (const char* good : {"a", "test_1", "Tb3f0c2a1"}) EXPECT_TRUE(limberly::valid_instance_name(good)) << good;
-  for (const char* bad : {"", "1abc", "_x", "a.b", "a-b", "a/b", "../x", "é", std::string(41, 'a').c_str()}) {
+  // Named, not a temporary in the list: a temporary's text would be gone before the loop reads it.
+  const std::string too_long(41, 'a');
+  for (const char* bad : {"", "1abc", "_x", "a.b", "a-b", "a/b", "../x", "é", too_long.c_str()}) {
     EXPECT_FALSE(limberly::valid_instance_name(bad)) << bad;
   }
   EXPECT_EQ(limberly::instance_app_id("app.limberly.Limberly", ""), "app.limberly.Limberly");
