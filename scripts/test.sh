@@ -48,6 +48,8 @@ tier browser npx vitest run --project browser --reporter=default --reporter=json
 # (Not the browser tier: Chromium puts itself in sessions of its own and raises its priority, so
 # no nice would hold it back.) Their output is shown once all are done.
 beside=(fuzz-build fuzz typecheck ui-units release)
+# The lines are of about the same length when nothing was built before, when the fuzz build and
+# the release's optimised build are the long parts.
 beside_tier() {
   local name=$1 started=$SECONDS; shift
   nice -n 19 "$@" >"$reports/$name.log" 2>&1
@@ -56,10 +58,10 @@ beside_tier() {
 (
   beside_tier fuzz-build bash scripts/fuzz.sh --build-only
   beside_tier fuzz bash scripts/fuzz.sh 30
+  beside_tier typecheck npm run --silent typecheck
 ) &
 line_one=$!
 (
-  beside_tier typecheck npm run --silent typecheck
   beside_tier ui-units npx vitest run --project unit --reporter=default --reporter=json --outputFile.json="$reports/unit.json"
   beside_tier release bash scripts/release-check.sh
 ) &
