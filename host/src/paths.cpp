@@ -1,5 +1,7 @@
 #include "paths.hpp"
 
+#include <unistd.h>
+
 namespace limberly {
 namespace {
 
@@ -19,6 +21,20 @@ std::filesystem::path data_directory(const char* xdg_data_home, const char* home
 
 std::filesystem::path cache_directory(const char* xdg_cache_home, const char* home) {
   return app_directory(xdg_cache_home, home, ".cache");
+}
+
+std::string beside_this_program(std::string_view name) {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return {};
+  return (self.parent_path() / name).string();
+}
+
+void exec_program(const std::string& program, std::vector<std::string> args) {
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  execv(program.c_str(), argv.data());
 }
 
 }  // namespace limberly

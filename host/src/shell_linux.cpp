@@ -409,20 +409,6 @@ void show_window(Shell& shell, const std::string& activation_token = {}) {
   gtk_window_present(GTK_WINDOW(shell.window));
 }
 
-// The small tray process, installed beside this program.
-std::string tray_program() {
-  std::string path;
-  if (gchar* self = g_file_read_link("/proc/self/exe", nullptr)) {
-    gchar* dir = g_path_get_dirname(self);
-    gchar* beside = g_build_filename(dir, "limberly-tray", nullptr);
-    path = beside;
-    g_free(beside);
-    g_free(dir);
-    g_free(self);
-  }
-  return path;
-}
-
 std::int64_t tray_grace_ms() {
   constexpr std::int64_t grace = 60'000;
   const char* value = std::getenv("LIMBERLY_TRAY_GRACE_MS");
@@ -439,7 +425,7 @@ const std::int64_t tray_lead_ms = hand_back_lead(std::getenv("LIMBERLY_TRAY_LEAD
 bool may_hand_over(const Shell& shell) {
   if (!shell.page_reported || !shell.window || gtk_widget_get_visible(shell.window) || !shell.tray || !shell.tray->hides_on_close()) return false;
   if (!should_hand_over(shell.tray->state(), g_get_real_time() / 1000, tray_lead_ms)) return false;
-  const std::string program = tray_program();
+  const std::string program = beside_this_program("limberly-tray");
   return !program.empty() && access(program.c_str(), X_OK) == 0;
 }
 
@@ -797,10 +783,7 @@ std::vector<std::string> lasting_args(const std::vector<std::string>& args) {
 }
 
 [[noreturn]] void exec_or_exit(std::vector<std::string> args) {
-  std::vector<char*> argv;
-  for (std::string& arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  execv(argv[0], argv.data());
+  exec_program(args[0], args);
   std::fprintf(stderr, "limberly: cannot start %s: %s\n", args[0].c_str(), std::strerror(errno));
   _exit(1);
 }
@@ -822,14 +805,11 @@ int hand_over(Shell& shell, const std::string& app_id, const std::string& execut
   const std::optional<std::string> problem = replace_file_contents(handover_file(shell.data_dir).string(), text);
   release_application_id(app_id);
   if (!problem) {
-    std::vector<std::string> args{tray_program()};
+    std::vector<std::string> args{beside_this_program("limberly-tray")};
     if (!shell.options.instance.empty()) args.push_back("--instance=" + shell.options.instance);
     args.push_back("--");
     args.insert(args.end(), kept.begin(), kept.end());
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
+    exec_program(args[0], args);
     std::fprintf(stderr, "limberly: cannot start the tray process %s: %s\n", args[0].c_str(), std::strerror(errno));
   } else {
     std::fprintf(stderr, "limberly: cannot write the hand-over file: %s\n", problem->c_str());
@@ -900,17 +880,16 @@ int run_shell(int& argc, char**& argv, const ShellOptions& options) {
 
   // A restart: free the id, then become the new program in this same process.
   release_application_id(app_id);
-  std::vector<char*> args;
+  std::vector<std::string> args;
   // The page asked for this restart while the user was there: come back shown, not iconified.
-  for (std::string& arg : shell->args) {
-    if (arg != "--minimized") args.push_back(arg.data());
+  for (const std::string& arg : shell->args) {
+    if (arg != "--minimized") args.push_back(arg);
   }
-  args.push_back(nullptr);
   // The file by its name, so a program that was replaced on disk (an update) starts as the new
   // version, and the process keeps its name.
   const std::string installed = shell->bridge.services ? shell->bridge.services->restart_executable() : "";
-  if (!installed.empty()) execv(installed.c_str(), args.data());
-  execv(executable.c_str(), args.data());
+  if (!installed.empty()) exec_program(installed, args);
+  exec_program(executable, args);
   std::fprintf(stderr, "limberly: cannot restart: %s\n", std::strerror(errno));
   return 1;
 }

@@ -54,18 +54,6 @@ std::string icon_png() {
   return {};
 }
 
-std::string beside_this_program(const char* name) {
-  gchar* self = g_file_read_link("/proc/self/exe", nullptr);
-  if (!self) return {};
-  gchar* dir = g_path_get_dirname(self);
-  gchar* path = g_build_filename(dir, name, nullptr);
-  std::string result = path;
-  g_free(path);
-  g_free(dir);
-  g_free(self);
-  return result;
-}
-
 class TrayProcess final : public EventSink {
  public:
   TrayProcess(std::string app_id, std::filesystem::path data_dir, std::vector<std::string> program_args)
@@ -238,16 +226,13 @@ class TrayProcess final : public EventSink {
     std::vector<std::string> args{program_};
     args.insert(args.end(), program_args_.begin(), program_args_.end());
     args.push_back("--hand-back=" + std::string(hand_back_name(reason)));
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    execv(program_.c_str(), argv.data());
+    limberly::exec_program(program_, args);
     std::string why = std::strerror(errno);
     std::fprintf(stderr, "limberly-tray: cannot start %s: %s\n", program_.c_str(), why.c_str());
     // The program named in the file may be gone (an update removed its version): the one
     // installed beside this process is the next best.
     if (const std::string beside = beside_this_program("limberly"); !beside.empty() && beside != program_) {
-      execv(beside.c_str(), argv.data());
+      limberly::exec_program(beside, args);
       why = std::strerror(errno);
       std::fprintf(stderr, "limberly-tray: cannot start %s: %s\n", beside.c_str(), why.c_str());
     }
