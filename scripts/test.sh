@@ -77,8 +77,8 @@ for name in "${beside[@]}"; do
   [ "$status" = 0 ] || failed+=("$name")
   times+=("$name $seconds s (beside the desktop tier)")
 done
-# The release artefacts as a user installs and starts them: the desktop tier's last file, which
-# waits for the release check.
+# The release artefacts as a user installs and starts them: a desktop test file of its own, run
+# once the release check beside the desktop tier has made them.
 tier install on_test_desktop npx vitest run --project desktop e2e/desktop/install.test.ts \
   --reporter=default --reporter=json --outputFile.json="$reports/install.json"
 

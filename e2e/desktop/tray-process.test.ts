@@ -79,6 +79,22 @@ async function keepInTray(session: WebDriverSession): Promise<void> {
     window.__LIMBERLY_BRIDGE__.invoke('data_folder_status').then(done, done);`);
 }
 
+/**
+ * Once the page and the tray icon are up: closing keeps the program in the tray, and a working
+ * period with `msLeft` of `durationMs` left runs, the page loaded again with it.
+ */
+async function workingInTray(session: WebDriverSession, msLeft: number, durationMs: number): Promise<void> {
+  await waitForPage(session);
+  await eventually(() => tray!.registrations().length === 1, 'the item registers');
+  await keepInTray(session);
+  await session.execute(
+    `localStorage.setItem('lb.timer', JSON.stringify({ phase: 'working', endsAt: Date.now() + arguments[0], durationMs: arguments[1], step: 0 }));`,
+    [msLeft, durationMs],
+  );
+  await session.navigate('app://main/');
+  await waitForPage(session);
+}
+
 /** Waits until the process runs `name`, and for the tray process, until it has the tray's icon. */
 async function becomes(pid: number, name: string, registrations: number): Promise<void> {
   await eventually(() => program(pid) === name, `the process becomes ${name}`);
@@ -97,15 +113,8 @@ it('hands over while waiting, comes back for the break on time, and again for Sh
   });
   const pid = running.process.pid!;
   let session = running.session;
-  await waitForPage(session);
-  await eventually(() => tray!.registrations().length === 1, 'the item registers');
-  await keepInTray(session);
   // A working period with 25 s left, and a log entry of the day, as a user's day leaves them.
-  await session.execute(
-    `localStorage.setItem('lb.timer', JSON.stringify({ phase: 'working', endsAt: Date.now() + 25000, durationMs: 1800000, step: 0 }));`,
-  );
-  await session.navigate('app://main/');
-  await waitForPage(session);
+  await workingInTray(session, 25000, 1800000);
   const dueAt = await session.execute<number>(`return JSON.parse(localStorage.getItem('lb.timer')).endsAt`);
   const before = await stored(session);
 
@@ -168,14 +177,7 @@ it('hears the user away while it waits, hands back on the return so the absence 
   running = await startHost(env);
   const pid = running.process.pid!;
   const session = running.session;
-  await waitForPage(session);
-  await eventually(() => tray!.registrations().length === 1, 'the item registers');
-  await keepInTray(session);
-  await session.execute(
-    `localStorage.setItem('lb.timer', JSON.stringify({ phase: 'working', endsAt: Date.now() + 10 * 60000, durationMs: 30 * 60000, step: 0 }));`,
-  );
-  await session.navigate('app://main/');
-  await waitForPage(session);
+  await workingInTray(session, 10 * 60000, 30 * 60000);
 
   expect(closeWindow(pid)).toBe(1);
   await becomes(pid, 'limberly-tray', 2);
